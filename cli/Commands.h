@@ -1,0 +1,39 @@
+#pragma once
+// The commands of brickwright-cli, one function each, and the helpers they share.
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "rom/Workspace.h"
+
+namespace bw::cli {
+
+/// Positional arguments and flags of one command ("--grid", "-o FILE").
+struct CommandArgs {
+  std::vector<std::string> positional;
+  std::vector<std::string> flags;    // flags without a value, e.g. "--grid"
+  std::string output;                // the value of -o / --output
+  bool HasFlag(const std::string& flag) const;
+};
+
+struct CommandContext {
+  const CommandArgs& args;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+/// Prints "brickwright-cli: <what>: <reason>" on the error stream; returns exit code 1.
+int Fail(const CommandContext& context, const std::string& what, const std::string& reason);
+
+/// Opens the ROM image named by positional argument 0 into a new workspace, or reports why not.
+std::unique_ptr<Workspace> OpenImage(const CommandContext& context);
+
+/// Parses a hexadecimal room id ("25", "0x25", "25h") that the image's tables know.
+bool ParseRoomId(const CommandContext& context, const Workspace& ws, const std::string& text, RoomId& room);
+
+int CommandInfo(const CommandContext& context);
+int CommandRooms(const CommandContext& context);
+
+}  // namespace bw::cli

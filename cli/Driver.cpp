@@ -1,0 +1,85 @@
+#include "Driver.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "Commands.h"
+
+namespace bw::cli {
+
+namespace {
+
+struct Command {
+  const char* name;
+  const char* usage;     // arguments after the name
+  size_t positionalCount;
+  const char* options;   // accepted flags, space-separated ("-o" for an output file)
+  const char* summary;
+  int (*run)(const CommandContext&);
+};
+
+// Every command the tool knows, in the order --help lists them.
+constexpr Command COMMANDS[] = {
+    {"info", "ROM", 1, "", "header facts, trainer and the number of worlds", CommandInfo},
+    {"rooms", "ROM", 1, "", "the room list as the room selection shows it, and every room's data", CommandRooms},
+};
+
+void PrintHelp(std::ostream& out) {
+  out << "usage: brickwright-cli COMMAND ARGUMENTS...\n\ncommands:\n";
+  for (const Command& command : COMMANDS) {
+    std::string line = std::string(command.name) + " " + command.usage;
+    out << "  " << line << std::string(line.size() < 44 ? 44 - line.size() : 1, ' ') << command.summary << "\n";
+  }
+  out << "\nROM is an iNES image of the game; ROOM is a hexadecimal room id (e.g. 25).\n";
+}
+
+}  // namespace
+
+bool CommandArgs::HasFlag(const std::string& flag) const {
+  return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+int Fail(const CommandContext& context, const std::string& what, const std::string& reason) {
+  context.err << "brickwright-cli: " << what << ": " << reason << "\n";
+  return 1;
+}
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    PrintHelp(args.empty() ? err : out);
+    return args.empty() ? 2 : 0;
+  }
+  const Command* command = nullptr;
+  for (const Command& candidate : COMMANDS) {
+    if (args[0] == candidate.name) command = &candidate;
+  }
+  if (!command) {
+    err << "brickwright-cli: unknown command \"" << args[0] << "\" (see --help)\n";
+    return 2;
+  }
+  CommandArgs parsed;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "-o" || arg == "--output") {
+      if (i + 1 >= args.size()) {
+        err << "brickwright-cli: " << arg << " needs a file name\n";
+        return 2;
+      }
+      parsed.output = args[++i];
+    } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
+      parsed.flags.push_back(arg);
+    } else {
+      parsed.positional.push_back(arg);
+    }
+  }
+  std::string accepted = std::string(" ") + command->options + " ";
+  bool optionsOk = parsed.output.empty() || accepted.find(" -o ") != std::string::npos;
+  for (const std::string& flag : parsed.flags) optionsOk = optionsOk && accepted.find(" " + flag + " ") != std::string::npos;
+  if (parsed.positional.size() != command->positionalCount || !optionsOk) {
+    err << "usage: brickwright-cli " << command->name << " " << command->usage << "\n";
+    return 2;
+  }
+  return command->run(CommandContext{parsed, out, err});
+}
+
+}  // namespace bw::cli

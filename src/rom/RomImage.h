@@ -1,0 +1,89 @@
+#pragma once
+// The ROM image in memory: iNES header, the 64 KiB CPU address space the cartridge fills
+// (trainer at $7000, PRG ROM at $8000-$FFFF) and the 8 KiB CHR ROM.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace bw {
+
+constexpr uint32_t INES_HEADER_SIZE = 16;
+constexpr uint32_t TRAINER_SIZE = 512;
+constexpr uint32_t TRAINER_ADDRESS = 0x7000;
+constexpr uint32_t PRG_ADDRESS = 0x8000;
+constexpr uint32_t PRG_SIZE = 0x8000;
+constexpr uint32_t CHR_SIZE = 0x2000;
+constexpr uint32_t CPU_SPACE_SIZE = 0x10000;
+/// Longest path the image remembers, in characters (the file-name field of the original program).
+constexpr uint32_t MAX_PATH_CHARS = 259;
+
+struct RomImage {
+  std::array<uint8_t, INES_HEADER_SIZE> header{};  // as read; written back unchanged
+  std::array<uint8_t, CPU_SPACE_SIZE> cpuSpace{};  // indexed by 6502 CPU address
+  std::array<uint8_t, CHR_SIZE> chr{};
+  uint32_t trainerSize = 0;  // 0 or 512
+  bool loaded = false;
+  bool modified = false;
+  std::string path;  // UTF-8
+  bool fileTimeValid = false;
+  int64_t fileTime = 0;  // last-write time, in the file system's clock ticks
+  bool askingReload = false;
+
+  /// The byte the NES CPU sees at `address`; any 16-bit value is a valid index.
+  uint8_t& At(uint32_t address) { return cpuSpace[address & 0xFFFF]; }
+  uint8_t At(uint32_t address) const { return cpuSpace[address & 0xFFFF]; }
+  /// Little-endian 16-bit word at `address` (the high byte wraps at $FFFF).
+  uint16_t Word(uint32_t address) const {
+    return uint16_t(At(address) | (At(address + 1) << 8));
+  }
+};
+
+/// Which message a file operation asks the user interface to show (warning icon).
+enum class RomFileError {
+  None,
+  FileNotFound,   // "ﾌｧｲﾙが見つかりません。"
+  FormatError,    // "ﾌｧｲﾙの形式にｴﾗｰがあります。"
+  PathTooLong,    // the path does not fit the image's path field
+};
+
+struct RomFileResult {
+  bool ok = false;
+  RomFileError error = RomFileError::None;  // a message to show, when not None
+  std::string logLine;                      // a line for the log view, when not empty
+};
+
+/// The text of the message box for `error` (empty for None).
+const char* RomFileErrorText(RomFileError error);
+
+/// Reads an iNES file into `rom`. Accepts only 2 x 16 KiB PRG, 1 x 8 KiB CHR, vertical mirroring,
+/// and refuses a file too short to hold header, trainer, PRG and CHR. On failure the image is
+/// left unloaded.
+RomFileResult LoadRomImage(RomImage& rom, const std::string& path);
+
+/// Writes header, trainer (if any), PRG and CHR to `path`, atomically: the file is replaced only
+/// when the whole write succeeded. Clears `modified` and takes the file time on success.
+bool SaveRomImage(RomImage& rom, const std::string& path);
+
+/// The bytes SaveRomImage writes.
+std::string RomFileBytes(const RomImage& rom);
+
+/// Reads the last-write time of `rom.path` into `fileTime`; sets or clears `fileTimeValid`.
+bool TakeFileTime(RomImage& rom);
+
+/// False only when the file's time could be read and differs from the remembered one.
+/// A file that can no longer be read clears fileTimeValid, so it is never asked about again.
+bool IsFileUnchanged(RomImage& rom);
+
+struct UndoSnapshot;
+
+/// Replaces the start of the CHR ROM from another iNES file (mirroring not examined).
+/// With `whole` clear, the byte count comes from the image's own bytes at $8705 (high) and
+/// $870A (low), at most 8 KiB. Takes an undo snapshot before the CHR changes; never changes
+/// `modified`. A source too short to supply the bytes is refused with nothing changed.
+RomFileResult ImportChrRom(RomImage& rom, UndoSnapshot& undo, const std::string& path, bool whole);
+
+/// The header check: magic, 2 PRG banks, 1 CHR bank and, when asked, vertical mirroring.
+bool IsAcceptedHeader(const uint8_t* header, bool requireVerticalMirroring);
+
+}  // namespace bw

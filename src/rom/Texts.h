@@ -1,0 +1,45 @@
+#pragma once
+// Every user-visible text of the game-data layer, in one place so a translation can be added.
+// UTF-8; half-width katakana stay half-width.
+
+namespace bw::texts {
+
+// Messages of the ROM image file operations (shown with the warning icon).
+inline constexpr const char* FILE_NOT_FOUND = "ﾌｧｲﾙが見つかりません。";
+inline constexpr const char* FILE_FORMAT_ERROR = "ﾌｧｲﾙの形式にｴﾗｰがあります。";
+inline constexpr const char* PATH_TOO_LONG = "ﾌｧｲﾙ名が長すぎます。";
+inline constexpr const char* RELOAD_QUESTION =
+    "ﾌｧｲﾙが外部ｴﾃﾞｨﾀで更新されています。\n再ﾛｰﾄﾞしますか。（再ﾛｰﾄﾞすると、未保存の内容は失われます。）";
+
+// Log lines (printf formats).
+inline constexpr const char* LOG_OPENED = "%sを開きました。";
+inline constexpr const char* LOG_SAVED = "%sに保存しました。";
+inline constexpr const char* LOG_CHR_IMPORTED = "%sから%.4xHﾊﾞｲﾄのCHRROMを読み込みました。";
+
+// CHR import dialog.
+inline constexpr const char* CHR_IMPORT_TITLE = "ｷｬﾗｸﾀﾛﾑの読み込み";
+inline constexpr const char* CHR_IMPORT_WHOLE = "ｷｬﾗｸﾀﾛﾑ全体を読み込む。";
+inline constexpr const char* FILTER_INES = "iNES fomat ROM image (*.nes)";
+inline constexpr const char* FILTER_ALL = "All (*.*)";
+
+// Undo snapshot labels.
+inline constexpr const char* UNDO_KEYBOARD = "ｷｰﾎﾞ-ﾄﾞ入力";
+inline constexpr const char* UNDO_DIALOG = "ﾀﾞｲｱﾛｸﾞ入力";
+inline constexpr const char* UNDO_SETTINGS = "設定";
+inline constexpr const char* UNDO_CHR_IMPORT = "ｷｬﾗｸﾀﾛﾑの読み込み";
+inline constexpr const char* UNDO_AREA_START = "ｴﾘｱの開始ﾙｰﾑの編集";
+inline constexpr const char* UNDO_WORLD_DIVISIONS = "ﾜｰﾙﾄﾞの区分の自動更新";
+inline constexpr const char* UNDO_SEND_OBJECT = "ｵﾌﾞｼﾞｪｸﾄを送る";
+inline constexpr const char* UNDO_STRING_EDIT = "文字列の編集";
+inline constexpr const char* UNDO_LOOP_EDIT = "ﾙｰﾌﾟの編集(ﾊﾞｲﾅﾘ)";
+inline constexpr const char* UNDO_GAME_SETTINGS = "その他の設定";
+inline constexpr const char* UNDO_DEMO_RECORDER = "ﾃﾞﾓ ﾚｺｰﾀﾞｰ";
+
+// Room list texts (printf formats).
+inline constexpr const char* ROOM_LIST_AREA = "%d-%d (%d) [%.2xH]";
+inline constexpr const char* ROOM_LIST_TRANSFER = "[%.2xH] p=%d";
+
+// Area type names, by AreaType value.
+inline constexpr const char* AREA_TYPE_NAMES[4] = {"海", "地上", "地下", "城"};
+
+}  // namespace bw::texts

@@ -1,0 +1,26 @@
+#pragma once
+// The one-level undo snapshot: a copy of the CPU space, the CHR ROM and the trainer size,
+// with the label the Edit menu shows. The iNES header is not part of it.
+
+#include <string>
+
+#include "rom/RomImage.h"
+
+namespace bw {
+
+struct UndoSnapshot {
+  std::array<uint8_t, CPU_SPACE_SIZE> cpuSpace{};
+  std::array<uint8_t, CHR_SIZE> chr{};
+  uint32_t trainerSize = 0;
+  std::string label;
+  bool available = false;
+};
+
+/// Copies the image into the snapshot under `label`.
+void CopyIntoSnapshot(UndoSnapshot& undo, const RomImage& rom, const char* label);
+/// Copies the snapshot back into the image and drops it. False when none is held.
+bool RestoreFromSnapshot(UndoSnapshot& undo, RomImage& rom);
+/// Drops the snapshot without restoring it.
+void DropSnapshot(UndoSnapshot& undo);
+
+}  // namespace bw

@@ -1,0 +1,75 @@
+#include "Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "RomFixture.h"
+
+namespace bw {
+namespace {
+
+using test::RomFixture;
+
+struct CliRun {
+  int code;
+  std::string out, err;
+};
+
+CliRun RunTool(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  int code = cli::RunCli(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  test::TemporaryFolder folder;
+  std::string rom = folder.File("game.nes");
+  void SetUp() override {
+    test::WriteBytesToFile(rom, RomFixture().Room(0x20, {0, 0}, {0x6E, 0x41, 0x02}).Room(0x41, {0, 0}).Areas({0x20}).FileBytes());
+  }
+};
+
+TEST_F(CliTest, InfoShowsHeaderFactsAndWorldCount) {
+  CliRun run = RunTool({"info", rom});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("trainer: none"), std::string::npos);
+  EXPECT_NE(run.out.find("worlds: 8 (world-count bytes $8428=07 $846A=07 $EA17=07)"), std::string::npos);
+}
+
+TEST_F(CliTest, RoomsListsAreaEntriesAndTransferRooms) {
+  CliRun run = RunTool({"rooms", rom});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("  1-1 (0) [20H]\n    [41H] p=2\n  1-2 (1) [20H]\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  1-36 (35) [20H]\n"), std::string::npos);
+  EXPECT_NE(run.out.find("  [41H]    $"), std::string::npos);
+}
+
+TEST_F(CliTest, BadInputGivesTheEditorsMessagesAndFails) {
+  test::WriteBytesToFile(folder.File("bad.nes"), "not a rom");
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"info", folder.File("absent.nes")}, 1, "ﾌｧｲﾙが見つかりません。"},
+      {{"rooms", folder.File("bad.nes")}, 1, "ﾌｧｲﾙの形式にｴﾗｰがあります。"},
+      {{"launch", rom}, 2, "unknown command"},
+      {{"info"}, 2, "usage: brickwright-cli info ROM"},
+      {{"info", rom, "--grid"}, 2, "usage:"},
+      {{}, 2, "commands:"},
+  };
+  for (const Case& c : cases) {
+    CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.code, c.code);
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+  CliRun help = RunTool({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("rooms ROM"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bw

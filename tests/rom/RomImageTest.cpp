@@ -1,0 +1,236 @@
+#include "rom/RomImage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RomFixture.h"
+#include "rom/Format.h"
+#include "rom/Workspace.h"
+
+namespace bw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFileBytes;
+using test::RomFixture;
+using test::TemporaryFolder;
+using test::WriteBytesToFile;
+
+class RomImageTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
+  TemporaryFolder folder;
+
+  std::string WriteFixture(const RomFixture& fixture, const std::string& name = "game.nes") {
+    std::string path = folder.File(name);
+    WriteBytesToFile(path, fixture.FileBytes());
+    return path;
+  }
+};
+
+TEST_F(RomImageTest, RoundTripIsByteForByteWithAndWithoutTrainer) {
+  for (bool trainer : {false, true}) {
+    SCOPED_TRACE(trainer ? "with trainer" : "without trainer");
+    std::string original = WriteFixture(RomFixture().Trainer(trainer));
+    RomFileResult result = OpenWorkspaceImage(*ws, original);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.logLine, original + "を開きました。");
+    EXPECT_EQ(ws->rom.trainerSize, trainer ? 512u : 0u);
+    if (trainer) {
+      EXPECT_EQ(ws->rom.cpuSpace[0x7000], 1);
+    }
+
+    std::string copy = folder.File("copy.nes");
+    ws->rom.modified = true;
+    ASSERT_TRUE(SaveRomImage(ws->rom, copy));
+    EXPECT_FALSE(ws->rom.modified);
+    EXPECT_EQ(ws->rom.path, copy);
+    std::string saved = ReadFileBytes(copy);
+    EXPECT_EQ(saved.size(), trainer ? 41488u : 40976u);
+    EXPECT_EQ(saved, ReadFileBytes(original));
+  }
+}
+
+TEST_F(RomImageTest, BytesBehindTheChrRomAreIgnoredAndNotWrittenBack) {
+  std::string bytes = RomFixture().FileBytes() + "trailing garbage";
+  std::string path = folder.File("long.nes");
+  WriteBytesToFile(path, bytes);
+  ASSERT_TRUE(OpenWorkspaceImage(*ws, path).ok);
+  ASSERT_TRUE(SaveRomImage(ws->rom, path));
+  EXPECT_EQ(ReadFileBytes(path), bytes.substr(0, 40976));
+}
+
+TEST_F(RomImageTest, RefusesWhatIsNotAWholeImageOfThisLayout) {
+  const std::string good = RomFixture().FileBytes();
+  struct Case {
+    const char* name;
+    std::string bytes;
+    RomFileError error;
+  };
+  auto with = [&good](size_t offset, char value) {
+    std::string bytes = good;
+    bytes[offset] = value;
+    return bytes;
+  };
+  const Case cases[] = {
+      {"wrong magic", with(3, 0x1B), RomFileError::FormatError},
+      {"one PRG bank", with(4, 1), RomFileError::FormatError},
+      {"two CHR banks", with(5, 2), RomFileError::FormatError},
+      {"horizontal mirroring", with(6, 0), RomFileError::FormatError},
+      {"empty file", "", RomFileError::FormatError},
+      {"header only", good.substr(0, 16), RomFileError::FormatError},
+      {"CHR ROM cut short", good.substr(0, good.size() - 1), RomFileError::FormatError},
+      {"trainer announced but missing", with(6, 0x05).substr(0, 16 + 32768 + 8192), RomFileError::FormatError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = folder.File("bad.nes");
+    WriteBytesToFile(path, c.bytes);
+    // A failed open leaves no image, even when one was loaded before.
+    ASSERT_TRUE(OpenWorkspaceImage(*ws, WriteFixture(RomFixture())).ok);
+    RomFileResult result = OpenWorkspaceImage(*ws, path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_FALSE(ws->rom.loaded);
+    EXPECT_TRUE(ws->rom.path.empty());
+  }
+}
+
+TEST_F(RomImageTest, MissingFileAndFolderAreNotFound) {
+  for (std::string path : {folder.File("absent.nes"), folder.Path()}) {
+    RomFileResult result = OpenWorkspaceImage(*ws, path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_STREQ(RomFileErrorText(result.error), "ﾌｧｲﾙが見つかりません。");
+  }
+  EXPECT_STREQ(RomFileErrorText(RomFileError::FormatError), "ﾌｧｲﾙの形式にｴﾗｰがあります。");
+}
+
+TEST_F(RomImageTest, PathLongerThanTheFieldIsRefused) {
+  std::string longPath = folder.Path() + "/" + std::string(300, 'x') + ".nes";
+  RomFileResult result = OpenWorkspaceImage(*ws, longPath);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, RomFileError::PathTooLong);
+  ASSERT_TRUE(OpenWorkspaceImage(*ws, WriteFixture(RomFixture())).ok);
+  EXPECT_FALSE(SaveRomImage(ws->rom, longPath));
+}
+
+TEST_F(RomImageTest, FailedSaveReportsFailureAndKeepsTheImageModified) {
+  std::string path = WriteFixture(RomFixture());
+  ASSERT_TRUE(OpenWorkspaceImage(*ws, path).ok);
+  ws->rom.modified = true;
+  EXPECT_FALSE(SaveRomImage(ws->rom, folder.Path()));                      // a folder
+  EXPECT_FALSE(SaveRomImage(ws->rom, path + "/inside-a-file.nes"));        // parent is a file
+  EXPECT_FALSE(SaveRomImage(ws->rom, folder.File("missing/dir/game.nes")));  // no such folder
+  EXPECT_TRUE(ws->rom.modified);
+  EXPECT_EQ(ws->rom.path, path);
+  EXPECT_EQ(ReadFileBytes(path), RomFixture().FileBytes());
+}
+
+TEST_F(RomImageTest, SaveLeavesNoTemporaryFilesAndKeepsSymlinks) {
+  std::string path = WriteFixture(RomFixture());
+  std::string link = folder.File("link.nes");
+  fs::create_symlink(path, link);
+  ASSERT_TRUE(OpenWorkspaceImage(*ws, link).ok);
+  ws->rom.cpuSpace[0x8000] = 0x5A;
+  ASSERT_TRUE(SaveRomImage(ws->rom, link));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(uint8_t(ReadFileBytes(path)[16]), 0x5A);
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) files += entry.exists();
+  EXPECT_EQ(files, 2u);
+}
+
+TEST_F(RomImageTest, ReloadQuestionLogic) {
+  std::string path = WriteFixture(RomFixture());
+  ASSERT_TRUE(OpenWorkspaceImage(*ws, path).ok);
+  EXPECT_TRUE(IsFileUnchanged(ws->rom));
+
+  fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+  EXPECT_FALSE(IsFileUnchanged(ws->rom));
+  EXPECT_FALSE(IsFileUnchanged(ws->rom)) << "asked again until acknowledged";
+  ASSERT_TRUE(TakeFileTime(ws->rom));  // the user declined the reload
+  EXPECT_TRUE(IsFileUnchanged(ws->rom));
+
+  fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+  EXPECT_FALSE(IsFileUnchanged(ws->rom)) << "a further change is asked about again";
+
+  fs::remove(path);
+  EXPECT_TRUE(IsFileUnchanged(ws->rom));
+  EXPECT_FALSE(ws->rom.fileTimeValid);
+  WriteBytesToFile(path, "recreated");
+  EXPECT_TRUE(IsFileUnchanged(ws->rom)) << "a file deleted once is never asked about";
+}
+
+class ChrImportTest : public RomImageTest {
+ protected:
+  void SetUp() override {
+    // The image being edited says how many CHR bytes to take: $8705 high, $870A low.
+    ASSERT_TRUE(OpenWorkspaceImage(*ws, WriteFixture(RomFixture())).ok);
+  }
+  std::string Source(uint8_t fill, uint8_t flags6) {
+    std::string bytes = RomFixture().HeaderByte(6, flags6).Trainer(flags6 & 4).FileBytes();
+    std::fill(bytes.end() - 8192, bytes.end(), char(fill));
+    std::string path = folder.File("source.nes");
+    WriteBytesToFile(path, bytes);
+    return path;
+  }
+};
+
+TEST_F(ChrImportTest, ByteCountComesFromTheImageInMemory) {
+  struct Case {
+    uint8_t high, low;
+    bool whole;
+    uint32_t expected;
+  };
+  const Case cases[] = {
+      {0x20, 0x00, false, 8192}, {0x30, 0x00, false, 8192}, {0x10, 0x00, false, 4096},
+      {0x00, 0x01, false, 1},    {0x10, 0x00, true, 8192},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << int(c.high) << "/" << int(c.low) << " whole=" << c.whole);
+    ws->rom.chr.fill(0x11);
+    ws->rom.cpuSpace[0x8705] = c.high;
+    ws->rom.cpuSpace[0x870A] = c.low;
+    ws->rom.modified = false;
+    // Horizontal mirroring and a trainer are fine in a CHR source.
+    std::string path = Source(0xAB, 0x04);
+    RomFileResult result = ImportChrRom(ws->rom, ws->undo, path, c.whole);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.logLine, path + "から" + Format("%.4x", c.expected) + "HﾊﾞｲﾄのCHRROMを読み込みました。");
+    EXPECT_EQ(ws->rom.chr[c.expected - 1], 0xAB);
+    if (c.expected < 8192) {
+      EXPECT_EQ(ws->rom.chr[c.expected], 0x11);
+    }
+    EXPECT_FALSE(ws->rom.modified);
+    EXPECT_TRUE(ws->undo.available);
+    EXPECT_EQ(ws->undo.label, "ｷｬﾗｸﾀﾛﾑの読み込み");
+    EXPECT_EQ(ws->undo.chr[0], 0x11);
+  }
+}
+
+TEST_F(ChrImportTest, RefusedSourcesChangeNothing) {
+  ws->rom.chr.fill(0x11);
+  std::string shortSource = Source(0xAB, 0x01);
+  WriteBytesToFile(shortSource, ReadFileBytes(shortSource).substr(0, 16 + 32768 + 100));
+  std::string wrongFormat = folder.File("wrong.nes");
+  WriteBytesToFile(wrongFormat, std::string(40976, 'N'));
+  struct Case {
+    std::string path;
+    RomFileError error;
+  };
+  for (const Case& c : {Case{folder.File("absent.nes"), RomFileError::FileNotFound},
+                        Case{wrongFormat, RomFileError::FormatError}, Case{shortSource, RomFileError::FormatError}}) {
+    RomFileResult result = ImportChrRom(ws->rom, ws->undo, c.path, true);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(ws->rom.chr[0], 0x11);
+    EXPECT_FALSE(ws->undo.available);
+  }
+  ws->rom.loaded = false;
+  EXPECT_FALSE(ImportChrRom(ws->rom, ws->undo, Source(0xAB, 1), true).ok);
+  EXPECT_EQ(ws->rom.chr[0], 0x11);
+}
+
+}  // namespace
+}  // namespace bw
