@@ -64,3 +64,18 @@ bool OpenEnemyCursor(CommandCursor& cursor, const Workspace& ws, int room);
 bool NextEnemy(CommandCursor& cursor);
 
 }  // namespace bw
+
+namespace bw {
+
+/// Where the object view draws an enemy and where a click matches it: a per-type row (fixed or
+/// offset) and column offset. Room transfers and page skips stay at their own cell. The column
+/// may be negative or above 15 (the enemy is then drawn on the neighbouring page).
+int32_t EnemyDisplayRow(const uint8_t* record);
+int32_t EnemyDisplayColumn(const uint8_t* record);
+/// An enemy (not a room transfer or page skip) that appears only from world 5-3 on.
+inline bool EnemyIsFrom53(const uint8_t* record) {
+  uint32_t row = EnemyRow(record);
+  return row != ENEMY_ROW_ROOM_TRANSFER && row != ENEMY_ROW_PAGE_SKIP && (record[1] & 0x40) != 0;
+}
+
+}  // namespace bw

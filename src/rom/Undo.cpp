@@ -25,3 +25,20 @@ void DropSnapshot(UndoSnapshot& undo) {
 }
 
 }  // namespace bw
+
+#include "rom/Workspace.h"
+
+namespace bw {
+
+void TakeUndoSnapshot(Workspace& ws, const char* label) { CopyIntoSnapshot(ws.undo, ws.rom, label); }
+
+void ClearUndo(Workspace& ws) {
+  DropSnapshot(ws.undo);
+  ws.editor.snapshotPending = true;
+}
+
+bool CanUndo(const Workspace& ws) { return ws.rom.loaded && ws.undo.available; }
+
+const std::string& UndoLabel(const Workspace& ws) { return ws.undo.label; }
+
+}  // namespace bw

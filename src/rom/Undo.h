@@ -24,3 +24,18 @@ bool RestoreFromSnapshot(UndoSnapshot& undo, RomImage& rom);
 void DropSnapshot(UndoSnapshot& undo);
 
 }  // namespace bw
+
+namespace bw {
+
+struct Workspace;
+
+/// Copies the image into the undo snapshot under `label` (one of the labels in Texts.h).
+void TakeUndoSnapshot(Workspace& ws, const char* label);
+/// Drops the snapshot (every open does this); the next keyboard edit takes a new one.
+void ClearUndo(Workspace& ws);
+/// An image is loaded and a snapshot is held.
+bool CanUndo(const Workspace& ws);
+/// What the snapshot undoes, for the Edit menu's "元に戻す(&U) %s".
+const std::string& UndoLabel(const Workspace& ws);
+
+}  // namespace bw

@@ -8,8 +8,7 @@ namespace bw {
 RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path) {
   ws.rom.cpuSpace.fill(0);
   ws.rom.chr.fill(0);
-  DropSnapshot(ws.undo);
-  ws.editor.snapshotPending = true;
+  ClearUndo(ws);
   RomFileResult result = LoadRomImage(ws.rom, path);
   if (!result.ok) {
     ws.rom.path.clear();
