@@ -72,6 +72,9 @@ namespace bw {
 /// may be negative or above 15 (the enemy is then drawn on the neighbouring page).
 int32_t EnemyDisplayRow(const uint8_t* record);
 int32_t EnemyDisplayColumn(const uint8_t* record);
+/// The enemy type table's fixed row (0: none) and column offset for type 0-63.
+int32_t EnemyFixedRow(uint32_t type);
+int32_t EnemyColumnOffset(uint32_t type);
 /// An enemy (not a room transfer or page skip) that appears only from world 5-3 on.
 inline bool EnemyIsFrom53(const uint8_t* record) {
   uint32_t row = EnemyRow(record);

@@ -41,4 +41,12 @@ int32_t EnemyDisplayColumn(const uint8_t* record) {
   return column + PlacementOf(record[1] & 0x3F).columnOffset;
 }
 
+int32_t EnemyFixedRow(uint32_t type) {
+  return PlacementOf(uint8_t(type & 0x3F)).fixedRow;
+}
+
+int32_t EnemyColumnOffset(uint32_t type) {
+  return PlacementOf(uint8_t(type & 0x3F)).columnOffset;
+}
+
 }  // namespace bw
