@@ -35,5 +35,7 @@ bool ParseRoomId(const CommandContext& context, const Workspace& ws, const std::
 
 int CommandInfo(const CommandContext& context);
 int CommandRooms(const CommandContext& context);
+int CommandRender(const CommandContext& context);
+int CommandMap(const CommandContext& context);
 
 }  // namespace bw::cli
