@@ -36,38 +36,43 @@ std::unique_ptr<Workspace> FixtureWorkspace() {
   return ws;
 }
 
-void BM_RenderRoom(benchmark::State& state) {
-  auto ws = FixtureWorkspace();
-  if (!ws) {
-    state.SkipWithError("the fixture cartridge is not built (tests/asm)");
-    return;
+// The workspace and a machine with its pattern cache, or nothing when the cartridge is missing.
+struct Fixture {
+  std::unique_ptr<Workspace> ws = FixtureWorkspace();
+  std::unique_ptr<NesMachine> machine = std::make_unique<NesMachine>();
+
+  bool Ready(benchmark::State& state) {
+    if (!ws) {
+      state.SkipWithError("the fixture cartridge is not built (tests/asm)");
+      return false;
+    }
+    NesInit(*machine);
+    DecodePatternTables(*machine, ws->rom.chr.data(), CHR_SIZE);
+    return true;
   }
-  auto machine = std::make_unique<NesMachine>();
-  NesInit(*machine);
-  DecodePatternTables(*machine, ws->rom.chr.data(), CHR_SIZE);
+};
+
+void BM_RenderRoom(benchmark::State& state) {
+  Fixture fixture;
+  if (!fixture.Ready(state)) return;
   for (auto _ : state) {
-    RenderRoom(*machine, *ws, 0, 1);
-    benchmark::DoNotOptimize(machine->screen.pixels[100][100]);
+    RenderRoom(*fixture.machine, *fixture.ws, 0, 1);
+    benchmark::DoNotOptimize(fixture.machine->screen.pixels[100][100]);
   }
 }
 BENCHMARK(BM_RenderRoom)->Unit(benchmark::kMicrosecond);
 
 // One live frame: 262 scanlines, 224 of them drawn, over the picture a rendering left behind.
 void BM_LiveFrame(benchmark::State& state) {
-  auto ws = FixtureWorkspace();
-  if (!ws) {
-    state.SkipWithError("the fixture cartridge is not built (tests/asm)");
-    return;
-  }
-  auto machine = std::make_unique<NesMachine>();
-  NesInit(*machine);
-  DecodePatternTables(*machine, ws->rom.chr.data(), CHR_SIZE);
-  RenderRoom(*machine, *ws, 0, 1);
-  machine->scanline = 0;
+  Fixture fixture;
+  if (!fixture.Ready(state)) return;
+  NesMachine& machine = *fixture.machine;
+  RenderRoom(machine, *fixture.ws, 0, 1);
+  machine.scanline = 0;
   for (auto _ : state) {
     do {
-    } while (NesStepScanline(*machine) != 0);
-    benchmark::DoNotOptimize(machine->screen.pixels[100][100]);
+    } while (NesStepScanline(machine) != 0);
+    benchmark::DoNotOptimize(machine.screen.pixels[100][100]);
   }
 }
 BENCHMARK(BM_LiveFrame)->Unit(benchmark::kMicrosecond);

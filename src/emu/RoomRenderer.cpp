@@ -18,15 +18,14 @@ bool LoadRenderSnapshot(NesMachine& machine, const RoomStartParams& params) {
   uint8_t* ram = machine.memory.data();
   std::memcpy(ram, RamSnapshot1().data(), GAME_RAM_SIZE);
 
-  CpuContext context;
-  CpuGetContext(machine.cpu, &context);
-  context.pc = RENDER_START_PC;
-  context.a = 0x93;
-  context.p = 0xA4;
-  context.x = 0x07;
-  context.y = 0x10;
-  context.s = 0xF5;
-  CpuSetContext(machine.cpu, &context);
+  MachineImage registers;
+  registers.setRegisters = true;
+  registers.ap = 0xA493;  // a = $93, p = $A4
+  registers.pc = RENDER_START_PC;
+  registers.x = 0x07;
+  registers.y = 0x10;
+  registers.s = 0xF5;
+  NesLoadImage(machine, registers);
   machine.ppuCtrl = 0x10;
   machine.ppuMask = 0x1E;
   machine.ppuStatus = 0;
