@@ -54,6 +54,9 @@ inline constexpr const char* OPTION_CONFIRM_OVERWRITE = "上書き保存時に�
 inline constexpr const char* OPTION_HIDE_ASSIST = "補助ﾋﾞｯﾄﾏｯﾌﾟを非表示にする。";
 inline constexpr const char* OPTION_NO_POPUP = "ｵﾌﾞｼﾞｪｸﾄ選択ﾎﾟｯﾌﾟｱｯﾌﾟを使用しない。";
 
+// The save-as dialog's refusal of a read-only file (%1: its name; a Qt argument, not printf).
+inline constexpr const char* READ_ONLY_TARGET = "%1 は読み取り専用です。";
+
 // Buttons of our own dialogs (the system's own buttons keep the platform's texts).
 inline constexpr const char* BUTTON_OK = "OK";
 inline constexpr const char* BUTTON_CANCEL = "ｷｬﾝｾﾙ";
