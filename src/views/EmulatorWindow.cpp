@@ -51,9 +51,7 @@ void EmulatorWindow::paintEvent(QPaintEvent*) {
   painter.drawImage(rect(), mImage, QRect(0, SHOWN_TOP, SCREEN_WIDTH, SHOWN_HEIGHT));
 }
 
-EmulatorSubWindow::EmulatorSubWindow(QWidget* parent) : QMdiSubWindow(parent) {
-  setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
-}
+EmulatorSubWindow::EmulatorSubWindow(QWidget* parent) : QMdiSubWindow(parent) {}
 
 QSize EmulatorSubWindow::SizeForScale(int scale) const {
   QSize client = widget() ? widget()->size() : QSize(SCREEN_WIDTH, SHOWN_HEIGHT);

@@ -32,7 +32,7 @@ class EmulatorWindow : public QWidget {
   QImage mImage;
 };
 
-/// The MDI frame of the emulator window: no maximise box, it cannot be closed (the machine
+/// The MDI frame of the emulator window: a minimise box only, it cannot be closed (the machine
 /// lives as long as the program), and a user's resize snaps to a whole scale.
 class EmulatorSubWindow : public QMdiSubWindow {
   Q_OBJECT

@@ -28,6 +28,9 @@ TEST_F(FrameTest, StartsWithoutAnImageWithItsThreeWindowsAndTheBanner) {
     ASSERT_TRUE(child) << name;
     EXPECT_TRUE(child->isVisible()) << name;
     EXPECT_EQ(child->parentWidget()->windowTitle(), QString::fromUtf8(title));
+    // The children cannot be closed: their frames offer no close button.
+    EXPECT_FALSE(child->parentWidget()->windowFlags() & Qt::WindowSystemMenuHint) << name;
+    EXPECT_FALSE(child->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint) << name;
   }
   EXPECT_EQ(main.Emulator()->size(), QSize(256, 224));
   EXPECT_EQ(LogText().substr(0, std::strlen(BANNER) + 1), std::string(BANNER) + "\n");

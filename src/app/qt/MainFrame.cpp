@@ -77,18 +77,24 @@ MainFrame::~MainFrame() {
 }
 
 void MainFrame::CreateChildren() {
-  auto addChild = [this](QMdiSubWindow* frame, QWidget* child, const char* title, const QIcon& icon) {
+  // No child has a close button: they live from start to exit. The emulator and the object
+  // view have no maximise box either.
+  const Qt::WindowFlags minimiseOnly =
+      Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
+  auto addChild = [this](QMdiSubWindow* frame, QWidget* child, const char* title, const QIcon& icon,
+                         Qt::WindowFlags flags) {
     frame->setWidget(child);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     frame->setWindowTitle(QString::fromUtf8(title));
     frame->setWindowIcon(icon);
     mMdi->addSubWindow(frame);
+    frame->setWindowFlags(flags);  // only once in the area do the flags stay as given
     frame->installEventFilter(this);
   };
 
   mEmulator = new EmulatorWindow;
   mEmulatorFrame = new EmulatorSubWindow;
-  addChild(mEmulatorFrame, mEmulator, apptexts::EMULATOR_TITLE, EmulatorIcon());
+  addChild(mEmulatorFrame, mEmulator, apptexts::EMULATOR_TITLE, EmulatorIcon(), minimiseOnly);
   mEmulatorFrame->move(30, 20);
   mEmulatorFrame->resize(mEmulatorFrame->sizeHint());  // a client area of 256 x 224
   mEmulator->SetPicture(mState.machine.pixels, mState.machine.colours);
@@ -107,16 +113,13 @@ void MainFrame::CreateChildren() {
   const QSize half = screen ? screen->availableSize() / 2 : QSize(400, 300);
   mObjectList = new ObjectListWindow;
   mObjectListFrame = new QMdiSubWindow;
-  mObjectListFrame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                   Qt::WindowMinMaxButtonsHint);
-  addChild(mObjectListFrame, mObjectList, apptexts::OBJECT_LIST_TITLE, ObjectListIcon());
+  addChild(mObjectListFrame, mObjectList, apptexts::OBJECT_LIST_TITLE, ObjectListIcon(),
+           minimiseOnly | Qt::WindowMaximizeButtonHint);
   mObjectListFrame->setGeometry(QRect(QPoint(90, 60), half));
 
   mObjectView = new ObjectViewWindow;
   mObjectViewFrame = new QMdiSubWindow;
-  mObjectViewFrame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                   Qt::WindowMinimizeButtonHint);
-  addChild(mObjectViewFrame, mObjectView, apptexts::OBJECT_VIEW_TITLE, ObjectViewIcon());
+  addChild(mObjectViewFrame, mObjectView, apptexts::OBJECT_VIEW_TITLE, ObjectViewIcon(), minimiseOnly);
   mObjectViewFrame->setGeometry(QRect(QPoint(60, 40), half));
 
   for (QMdiSubWindow* frame : {mObjectViewFrame, mObjectListFrame, static_cast<QMdiSubWindow*>(mEmulatorFrame)}) {
