@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "app/core/Texts.h"
+#include "platform/DialogPlacement.h"
 #include "rom/Texts.h"
 
 namespace bw {
@@ -68,13 +69,8 @@ FileDialogResult RunFileDialog(QWidget* owner, const FileDialogRequest& request)
     whole->setObjectName(QStringLiteral("2052"));
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(whole, grid->rowCount(), 0, 1, -1);
   }
-  if (owner && owner->isMaximized()) {
-    dialog.adjustSize();
-    QRect frame = owner->frameGeometry();
-    QPoint topLeft(frame.left() + (frame.width() - dialog.width()) / 2,
-                   frame.top() + (frame.height() - dialog.height()) / 2);
-    if (topLeft.x() >= 0 && topLeft.y() >= 0) dialog.move(topLeft);
-  }
+  dialog.adjustSize();
+  CenterOverMaximizedFrame(dialog, owner);
   FileDialogResult result;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
   result.accepted = true;

@@ -34,7 +34,7 @@ TEST_F(SettingsStoreTest, ValuesRoundTripByTypeAndKeepEachOther) {
   placement.showCommand = SHOW_MAXIMIZED;
   placement.left = -8;
   placement.right = 800;
-  ASSERT_TRUE(StorePlacement(store, EMULATOR_WNDPL, placement));
+  ASSERT_TRUE(SaveWindowPlacement(store, EMULATOR_WNDPL, placement));
   ASSERT_TRUE(WriteSettingDword(store, "mdiframe_other", 0x3));  // names ignore case
 
   EXPECT_EQ(ReadSettingDword(store, MDIFRAME_OTHER, 0), 0x3u);
@@ -42,7 +42,7 @@ TEST_F(SettingsStoreTest, ValuesRoundTripByTypeAndKeepEachOther) {
   ASSERT_TRUE(ReadSettingText(store, MDIFRAME_FILEPATH, text));
   EXPECT_EQ(text, "/home/me/\"ROMs\" \\ 日本/");
   WindowPlacement loaded;
-  ASSERT_TRUE(LoadPlacement(store, EMULATOR_WNDPL, loaded));
+  ASSERT_TRUE(RestoreWindowPlacement(store, EMULATOR_WNDPL, loaded));
   EXPECT_EQ(PackPlacement(loaded), PackPlacement(placement));
 }
 
@@ -61,7 +61,7 @@ TEST_F(SettingsStoreTest, AValueOfAnotherTypeOrTooLargeCountsAsAbsent) {
   EXPECT_EQ(ReadSettingDword(store, EMULATOR_SETTING, 0), 0u);
   EXPECT_EQ(ReadSettingDword(store, OBJVIEW_SETTING, 5), 5u);
   WindowPlacement placement;
-  EXPECT_FALSE(LoadPlacement(store, MDIFRAME_WNDPL, placement));
+  EXPECT_FALSE(RestoreWindowPlacement(store, MDIFRAME_WNDPL, placement));
   uint8_t small[2];
   EXPECT_FALSE(ReadSetting(store, LOGVIEW_SETTING, SETTING_BINARY, small, sizeof small));
 

@@ -9,6 +9,7 @@
 #include "app/core/Commands.h"
 #include "app/qt/OptionsSheet.h"
 #include "app/qt/VersionDialog.h"
+#include "platform/DialogPlacement.h"
 
 namespace bw::test {
 namespace {
@@ -98,6 +99,23 @@ TEST_F(FrameTest, VersionDialogShowsTheVersionAndWritesTheBannerAgain) {
     EXPECT_EQ(state->log.text.substr(0, 58), "----------------- Brickwright Ver.1.04 -----------------\r\n");
     EXPECT_EQ(std::count(state->log.text.begin(), state->log.text.end(), '\n'), 4);
   }
+}
+
+TEST_F(FrameTest, DialogsAreCentredOnlyOverAMaximisedFrame) {
+  MainFrame& main = Start();
+  main.showNormal();
+  QDialog dialog(&main);
+  dialog.resize(200, 100);
+  dialog.move(5, 6);
+  CenterOverMaximizedFrame(dialog, &main);
+  EXPECT_EQ(dialog.pos(), QPoint(5, 6));
+  main.showMaximized();
+  QApplication::processEvents();
+  ASSERT_TRUE(main.isMaximized());
+  CenterOverMaximizedFrame(dialog, &main);
+  QRect frame = main.frameGeometry();
+  EXPECT_EQ(dialog.frameGeometry().center().x() / 2, frame.center().x() / 2);
+  EXPECT_EQ(dialog.frameGeometry().center().y() / 2, frame.center().y() / 2);
 }
 
 }  // namespace

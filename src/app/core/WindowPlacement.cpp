@@ -42,7 +42,7 @@ WindowPlacement UnpackPlacement(const std::array<uint8_t, PLACEMENT_SIZE>& bytes
   return placement;
 }
 
-bool StorePlacement(const SettingsStore& store, const char* name, const WindowPlacement& placement) {
+bool SaveWindowPlacement(const SettingsStore& store, const char* name, const WindowPlacement& placement) {
   WindowPlacement record = placement;
   record.length = PLACEMENT_SIZE;
   auto bytes = PackPlacement(record);
@@ -50,7 +50,7 @@ bool StorePlacement(const SettingsStore& store, const char* name, const WindowPl
   return true;
 }
 
-bool LoadPlacement(const SettingsStore& store, const char* name, WindowPlacement& placement) {
+bool RestoreWindowPlacement(const SettingsStore& store, const char* name, WindowPlacement& placement) {
   std::array<uint8_t, PLACEMENT_SIZE> bytes{};
   uint32_t size = 0;
   if (!ReadSetting(store, name, SETTING_BINARY, bytes.data(), PLACEMENT_SIZE, &size)) return false;

@@ -27,9 +27,9 @@ std::array<uint8_t, PLACEMENT_SIZE> PackPlacement(const WindowPlacement& placeme
 WindowPlacement UnpackPlacement(const std::array<uint8_t, PLACEMENT_SIZE>& bytes);
 
 /// Writes the record as a 44-byte binary value.
-bool StorePlacement(const SettingsStore& store, const char* name, const WindowPlacement& placement);
+bool SaveWindowPlacement(const SettingsStore& store, const char* name, const WindowPlacement& placement);
 /// Reads a stored record; its length field is set to 44 whatever was stored. False when no
 /// 44-byte binary value is stored.
-bool LoadPlacement(const SettingsStore& store, const char* name, WindowPlacement& placement);
+bool RestoreWindowPlacement(const SettingsStore& store, const char* name, WindowPlacement& placement);
 
 }  // namespace bw

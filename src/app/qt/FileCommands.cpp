@@ -74,8 +74,8 @@ bool MainFrame::ConfirmSaveChanges() {
   }
 }
 
-bool MainFrame::ChooseOpenPath() {
-  FileDialogRequest request{FileDialogKind::Open, {}};
+bool MainFrame::ChoosePath(FileDialogKind kind) {
+  FileDialogRequest request{kind, {}};
   ReadSettingText(mState.store, MDIFRAME_FILEPATH, request.initialFolder);
   FileDialogResult chosen = RunFileDialog(this, request);
   if (!chosen.accepted) return false;
@@ -84,14 +84,12 @@ bool MainFrame::ChooseOpenPath() {
   return true;
 }
 
+bool MainFrame::ChooseOpenPath() {
+  return ChoosePath(FileDialogKind::Open);
+}
+
 bool MainFrame::ChooseSavePath() {
-  FileDialogRequest request{FileDialogKind::SaveAs, {}};
-  ReadSettingText(mState.store, MDIFRAME_FILEPATH, request.initialFolder);
-  FileDialogResult chosen = RunFileDialog(this, request);
-  if (!chosen.accepted) return false;
-  WriteSettingText(mState.store, MDIFRAME_FILEPATH, FolderOf(chosen.path));
-  Ws().rom.path = chosen.path;
-  return true;
+  return ChoosePath(FileDialogKind::SaveAs);
 }
 
 bool MainFrame::SaveCurrentRom() {

@@ -106,7 +106,9 @@ void MainFrame::CreateChildren() {
   mState.driver.runFrame = mState.machine.runFrame;
   connect(mEmulatorFrame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
     // Minimising the emulator ends the run; restored, it shows an empty screen.
-    if (now & Qt::WindowMinimized) StopEmulation(mState.driver);
+    if (!(now & Qt::WindowMinimized)) return;
+    StopEmulation(mState.driver);
+    UpdateMenuState();
   });
 
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -136,7 +138,7 @@ void MainFrame::RestorePlacements() {
   };
   for (auto [name, window] : placements) {
     WindowPlacement placement;
-    if (window && LoadPlacement(mState.store, name, placement)) ApplyPlacement(window, placement);
+    if (window && RestoreWindowPlacement(mState.store, name, placement)) ApplyPlacement(window, placement);
   }
 }
 
@@ -373,14 +375,14 @@ void MainFrame::closeEvent(QCloseEvent* event) {
 void MainFrame::StoreSettingsOnDestroy() {
   if (mSettingsStored) return;
   mSettingsStored = true;
-  StorePlacement(mState.store, MDIFRAME_WNDPL, TakePlacement(this));
+  SaveWindowPlacement(mState.store, MDIFRAME_WNDPL, TakePlacement(this));
   const std::pair<const char*, QWidget*> children[] = {
       {OBJLIST_WNDPL, mObjectListFrame},
       {OBJVIEW_WNDPL, mObjectViewFrame},
       {EMULATOR_WNDPL, mEmulatorFrame},
   };
   for (auto [name, window] : children) {
-    if (window) StorePlacement(mState.store, name, TakePlacement(window));
+    if (window) SaveWindowPlacement(mState.store, name, TakePlacement(window));
   }
   FrameOptions options{mToolBar != nullptr, mStatusBar != nullptr, mState.confirmOverwrite};
   WriteSettingDword(mState.store, MDIFRAME_OTHER, PackFrameOptions(options));

@@ -13,6 +13,7 @@
 #include "app/core/WindowPlacement.h"
 #include "app/qt/LogView.h"
 #include "app/qt/ShellState.h"
+#include "platform/FileDialogs.h"
 #include "views/EmulatorWindow.h"
 
 class QAction;
@@ -110,6 +111,9 @@ class MainFrame : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  /// The open or save-as dialog, starting in MDIFRAME_FILEPATH; the chosen file becomes the
+  /// image path and its folder the next starting folder.
+  bool ChoosePath(FileDialogKind kind);
   void BuildMenu();
   void UpdateWindowMenu();
   void CreateToolBar();

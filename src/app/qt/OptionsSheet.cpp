@@ -8,6 +8,7 @@
 
 #include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
+#include "platform/DialogPlacement.h"
 
 namespace bw {
 
@@ -33,7 +34,7 @@ constexpr const char* PAGE_TEMPLATES[] = {"EMULATOROPTIONDLG", "EDITOROPTIONDLG"
 }  // namespace
 
 OptionsSheet::OptionsSheet(MainFrame& frame, int startPage)
-    : QDialog(&frame), mFrame(frame), mTabs(new QTabWidget(this)), mStartPage(startPage) {
+    : QDialog(&frame), mFrame(frame), mTabs(new QTabWidget(this)) {
   setObjectName(QStringLiteral("OPTIONSHEET"));
   setWindowTitle(QString::fromUtf8(apptexts::OPTIONS_CAPTION));
   for (int page = 0; page < 4; ++page) {
@@ -119,12 +120,9 @@ void OptionsSheet::Apply() {
 void OptionsSheet::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Over a maximised frame the sheet opens centred on it; otherwise where the system puts it.
-  if (mCentred || !mFrame.isMaximized()) return;
+  if (mCentred) return;
   mCentred = true;
-  QRect frame = mFrame.frameGeometry(), sheet = frameGeometry();
-  QPoint topLeft(frame.left() + (frame.width() - sheet.width()) / 2,
-                 frame.top() + (frame.height() - sheet.height()) / 2);
-  if (topLeft.x() >= 0 && topLeft.y() >= 0) move(topLeft);
+  CenterOverMaximizedFrame(*this, &mFrame);
 }
 
 void ShowOptionsSheet(MainFrame& frame, int startPage) {

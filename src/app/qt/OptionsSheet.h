@@ -32,7 +32,6 @@ class OptionsSheet : public QDialog {
   QTabWidget* mTabs;
   bool mInitialised[4] = {false, false, false, false};
   bool mCentred = false;
-  int mStartPage;
 };
 
 /// Runs the sheet modally on `startPage`, then refreshes every view whether OK or Cancel ended it.
