@@ -61,8 +61,8 @@ struct ShellState {
   SettingsStore store;
   std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
   LogBuffer log;
-  FrameDriver driver;
   MachineBinding machine;
+  FrameDriver driver;  // after the machine, so that it stops before the machine's binding goes
   ShellHooks hooks;
   IniSettings ini;
   EmulatorOptions emulator;
