@@ -42,4 +42,28 @@ inline constexpr const char* ROOM_LIST_TRANSFER = "[%.2xH] p=%d";
 // Area type names, by AreaType value.
 inline constexpr const char* AREA_TYPE_NAMES[4] = {"海", "地上", "地下", "城"};
 
+// The game's text strings, by entry number.
+inline constexpr const char* GAME_STRING_LABELS[20] = {
+    "mario(ｽﾃｰﾀｽ)",
+    "mario(2P時のﾀｲﾑｱｯﾌﾟ)",
+    "mario(ｹﾞｰﾑｵｰﾊﾞｰ時)",
+    "luigi(ｽﾃｰﾀｽ表示/2P時のﾀｲﾑｱｯﾌﾟ/ｹﾞｰﾑｵｰﾊﾞｰ)",
+    "world  time(ｽﾃｰﾀｽ)",
+    "world(ｲﾝﾄﾛ画面)",
+    "time up",
+    "game over",
+    "welcome to warp zone!",
+    "thank you mario!",
+    "thank you luigi!",
+    "but our princess is in",
+    "another castle!",
+    "your quest is over.",
+    "we present you a new quest.",
+    "push button b",
+    "to select a world",
+    "著作権表示(ﾀｲﾄﾙ画面)",
+    "1 player game(ﾀｲﾄﾙ画面)",
+    "2 player game(ﾀｲﾄﾙ画面)",
+};
+
 }  // namespace bw::texts
