@@ -66,4 +66,11 @@ inline constexpr const char* GAME_STRING_LABELS[20] = {
     "2 player game(ﾀｲﾄﾙ画面)",
 };
 
+// Castle loop fields, by field of the loop dialog.
+inline constexpr const char* LOOP_LABEL_WORLD = "ﾜｰﾙﾄﾞ ((ﾜｰﾙﾄﾞ) -1で指定)";
+inline constexpr const char* LOOP_LABEL_PAGE = "ﾍﾟｰｼﾞ (ﾙｰﾌﾟｺﾏﾝﾄﾞのあるﾍﾟｰｼﾞの次のﾍﾟｰｼﾞ)";
+inline constexpr const char* LOOP_LABEL_HEIGHT = "縦位置の条件 (上位4ﾋﾞｯﾄで指定。00=-1, 10=0, 20=1, …, f0=15)";
+inline constexpr const char* LOOP_LABEL_RETURN = "戻り位置（地形用ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞの先頭からの0起算によるﾊﾞｲﾄ数）";
+inline constexpr const char* LOOP_GROUP_WORLD7 = "ﾜｰﾙﾄﾞ7のﾙｰﾌﾟの設定";
+
 }  // namespace bw::texts
