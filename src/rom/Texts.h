@@ -42,6 +42,9 @@ inline constexpr const char* ROOM_LIST_TRANSFER = "[%.2xH] p=%d";
 // Area type names, by AreaType value.
 inline constexpr const char* AREA_TYPE_NAMES[4] = {"海", "地上", "地下", "城"};
 
+// The world division command's log line (printf format).
+inline constexpr const char* LOG_WORLD_DIVISIONS = "$9CB4 : %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH";
+
 // The game's text strings, by entry number.
 inline constexpr const char* GAME_STRING_LABELS[20] = {
     "mario(ｽﾃｰﾀｽ)",
