@@ -22,6 +22,9 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"info", "ROM", 1, "", "header facts, trainer and the number of worlds", CommandInfo},
     {"rooms", "ROM", 1, "", "the room list as the room selection shows it, and every room's data", CommandRooms},
+    {"strings", "ROM", 1, "", "the game's twenty text strings, decoded as the string dialog shows them",
+     CommandStrings},
+    {"loops", "ROM", 1, "", "the castle loop tables in the loop dialog's hexadecimal form", CommandLoops},
 };
 
 void PrintHelp(std::ostream& out) {
