@@ -35,6 +35,8 @@ bool ParseRoomId(const CommandContext& context, const Workspace& ws, const std::
 
 int CommandInfo(const CommandContext& context);
 int CommandRooms(const CommandContext& context);
+int CommandStrings(const CommandContext& context);
+int CommandLoops(const CommandContext& context);
 int CommandRender(const CommandContext& context);
 int CommandMap(const CommandContext& context);
 

@@ -22,6 +22,9 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"info", "ROM", 1, "", "header facts, trainer and the number of worlds", CommandInfo},
     {"rooms", "ROM", 1, "", "the room list as the room selection shows it, and every room's data", CommandRooms},
+    {"strings", "ROM", 1, "", "the game's twenty text strings, decoded as the string dialog shows them",
+     CommandStrings},
+    {"loops", "ROM", 1, "", "the castle loop tables in the loop dialog's hexadecimal form", CommandLoops},
     {"render", "ROM ROOM PAGE -o FILE.png [--no-sprites]", 3, "-o --no-sprites",
      "the 256 x 224 picture of one page, as the object view shows it", CommandRender},
     {"map", "ROM ROOM -o FILE.png [--grid] [--marks] [--no-sprites]", 2, "-o --grid --marks --no-sprites",

@@ -42,4 +42,38 @@ inline constexpr const char* ROOM_LIST_TRANSFER = "[%.2xH] p=%d";
 // Area type names, by AreaType value.
 inline constexpr const char* AREA_TYPE_NAMES[4] = {"海", "地上", "地下", "城"};
 
+// The world division command's log line (printf format).
+inline constexpr const char* LOG_WORLD_DIVISIONS = "$9CB4 : %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH";
+
+// The game's text strings, by entry number.
+inline constexpr const char* GAME_STRING_LABELS[20] = {
+    "mario(ｽﾃｰﾀｽ)",
+    "mario(2P時のﾀｲﾑｱｯﾌﾟ)",
+    "mario(ｹﾞｰﾑｵｰﾊﾞｰ時)",
+    "luigi(ｽﾃｰﾀｽ表示/2P時のﾀｲﾑｱｯﾌﾟ/ｹﾞｰﾑｵｰﾊﾞｰ)",
+    "world  time(ｽﾃｰﾀｽ)",
+    "world(ｲﾝﾄﾛ画面)",
+    "time up",
+    "game over",
+    "welcome to warp zone!",
+    "thank you mario!",
+    "thank you luigi!",
+    "but our princess is in",
+    "another castle!",
+    "your quest is over.",
+    "we present you a new quest.",
+    "push button b",
+    "to select a world",
+    "著作権表示(ﾀｲﾄﾙ画面)",
+    "1 player game(ﾀｲﾄﾙ画面)",
+    "2 player game(ﾀｲﾄﾙ画面)",
+};
+
+// Castle loop fields, by field of the loop dialog.
+inline constexpr const char* LOOP_LABEL_WORLD = "ﾜｰﾙﾄﾞ ((ﾜｰﾙﾄﾞ) -1で指定)";
+inline constexpr const char* LOOP_LABEL_PAGE = "ﾍﾟｰｼﾞ (ﾙｰﾌﾟｺﾏﾝﾄﾞのあるﾍﾟｰｼﾞの次のﾍﾟｰｼﾞ)";
+inline constexpr const char* LOOP_LABEL_HEIGHT = "縦位置の条件 (上位4ﾋﾞｯﾄで指定。00=-1, 10=0, 20=1, …, f0=15)";
+inline constexpr const char* LOOP_LABEL_RETURN = "戻り位置（地形用ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞの先頭からの0起算によるﾊﾞｲﾄ数）";
+inline constexpr const char* LOOP_GROUP_WORLD7 = "ﾜｰﾙﾄﾞ7のﾙｰﾌﾟの設定";
+
 }  // namespace bw::texts

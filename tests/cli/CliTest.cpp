@@ -48,6 +48,26 @@ TEST_F(CliTest, RoomsListsAreaEntriesAndTransferRooms) {
   EXPECT_NE(run.out.find("  [41H]    $"), std::string::npos);
 }
 
+TEST_F(CliTest, StringsAndLoopsShowWhatTheDialogsShow) {
+  std::string path = folder.File("data.nes");
+  test::WriteBytesToFile(path, RomFixture()
+                                   .Poke(0x87A3, {0x1D, 0x12, 0x16, 0x0E, 0x24, 0x1E, 0x2C})
+                                   .Poke(0xC06B, {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x1A})
+                                   .Poke(0xC119, {0xF0})
+                                   .FileBytes());
+  CliRun strings = RunTool({"strings", path});
+  EXPECT_EQ(strings.code, 0) << strings.err;
+  EXPECT_NE(strings.out.find(" 6  PRG $87A3  7  \"TIME U#2C\"  time up\n"), std::string::npos) << strings.out;
+  EXPECT_NE(strings.out.find("17  CHR $1FA5 14  \"#FA#FA"), std::string::npos) << strings.out;
+
+  CliRun loops = RunTool({"loops", path});
+  EXPECT_EQ(loops.code, 0) << loops.err;
+  EXPECT_NE(loops.out.find("$C06B  00 01 02 03 04 05 06 07 08 09 1a  ﾜｰﾙﾄﾞ ((ﾜｰﾙﾄﾞ) -1で指定)\n"), std::string::npos)
+      << loops.out;
+  EXPECT_NE(loops.out.find("$C119  f0                                ﾜｰﾙﾄﾞ7のﾙｰﾌﾟの設定: ﾜｰﾙﾄﾞ"), std::string::npos)
+      << loops.out;
+}
+
 TEST_F(CliTest, BadInputGivesTheEditorsMessagesAndFails) {
   test::WriteBytesToFile(folder.File("bad.nes"), "not a rom");
   struct Case {
@@ -58,6 +78,9 @@ TEST_F(CliTest, BadInputGivesTheEditorsMessagesAndFails) {
   const Case cases[] = {
       {{"info", folder.File("absent.nes")}, 1, "ﾌｧｲﾙが見つかりません。"},
       {{"rooms", folder.File("bad.nes")}, 1, "ﾌｧｲﾙの形式にｴﾗｰがあります。"},
+      {{"strings", folder.File("absent.nes")}, 1, "ﾌｧｲﾙが見つかりません。"},
+      {{"loops", folder.File("bad.nes")}, 1, "ﾌｧｲﾙの形式にｴﾗｰがあります。"},
+      {{"loops"}, 2, "usage: brickwright-cli loops ROM"},
       {{"launch", rom}, 2, "unknown command"},
       {{"info"}, 2, "usage: brickwright-cli info ROM"},
       {{"info", rom, "--grid"}, 2, "usage:"},

@@ -1,0 +1,21 @@
+#pragma once
+// Size snapping of the emulator window: while the user drags an edge, the window keeps a client
+// area of a whole multiple of 256 x 224, the scale rounded to the nearest whole number, at least 1.
+
+namespace bw {
+
+enum class SizingEdge { Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
+
+struct SizingRect {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+};
+
+/// The scale for a proposed window rectangle. `frameWidth` and `frameHeight` are what the window
+/// adds around its client area. A horizontal edge decides by the width, every other edge and
+/// corner by the height.
+int EmulatorScaleFor(SizingEdge edge, const SizingRect& window, int frameWidth, int frameHeight);
+
+/// The snapped window rectangle: same left and top, client area n x 256 by n x 224.
+SizingRect SnapEmulatorRect(SizingEdge edge, const SizingRect& window, int frameWidth, int frameHeight);
+
+}  // namespace bw

@@ -1,0 +1,47 @@
+#include "app/core/ShellSettings.h"
+
+namespace bw {
+
+FrameOptions UnpackFrameOptions(uint32_t word) {
+  return {(word & 1) != 0, (word & 2) != 0, (word & 0x10000) != 0};
+}
+
+uint32_t PackFrameOptions(const FrameOptions& options) {
+  return (options.toolbar ? 1u : 0u) | (options.statusBar ? 2u : 0u) | (options.confirmOverwrite ? 0x10000u : 0u);
+}
+
+LogViewOptions UnpackLogViewOptions(uint32_t word) {
+  return {(word & 1) != 0, uint16_t(word >> 16)};
+}
+
+uint32_t PackLogViewOptions(const LogViewOptions& options) {
+  return (options.shown ? 1u : 0u) | uint32_t(options.splitterY) << 16;
+}
+
+EmulatorOptions UnpackEmulatorOptions(uint32_t word) {
+  return {(word & 8) != 0, (word & 16) != 0};
+}
+
+uint32_t PackEmulatorOptions(const EmulatorOptions& options) {
+  return (options.useMmx ? 8u : 0u) | (options.noJoystick ? 16u : 0u);
+}
+
+ObjectViewOptions UnpackObjectViewOptions(uint32_t word) {
+  return {(word & 1) != 0, (word & 2) != 0, (word & 4) != 0, (word & 8) != 0};
+}
+
+uint32_t PackObjectViewOptions(const ObjectViewOptions& options) {
+  return (options.hideAssistImages ? 1u : 0u) | (options.verticalGrid ? 2u : 0u) | (options.horizontalGrid ? 4u : 0u) |
+         (options.noSelectionPopup ? 8u : 0u);
+}
+
+bool ProcessorHasMmx() {
+#if defined(__i386__) || defined(__x86_64__)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("mmx");
+#else
+  return false;
+#endif
+}
+
+}  // namespace bw

@@ -1,0 +1,71 @@
+#pragma once
+// The values the program keeps in its settings key, with their defaults, and the packing of the
+// words that hold several switches.
+
+#include <cstdint>
+
+namespace bw {
+
+// Value names (see SettingsStore.h for the key).
+inline constexpr const char* MDIFRAME_OTHER = "MDIFRAME_OTHER";
+inline constexpr const char* OBJVIEW_SETTING = "OBJVIEW_SETTING";
+inline constexpr const char* MDIFRAME_FILEPATH = "MDIFRAME_FILEPATH";
+inline constexpr const char* MDIFRAME_WNDPL = "MDIFRAME_WNDPL";
+inline constexpr const char* EMULATOR_WNDPL = "EMULATOR_WNDPL";
+inline constexpr const char* OBJLIST_WNDPL = "OBJLIST_WNDPL";
+inline constexpr const char* OBJVIEW_WNDPL = "OBJVIEW_WNDPL";
+inline constexpr const char* LOGVIEW_SETTING = "LOGVIEW_SETTING";
+inline constexpr const char* EDITOR_KEYS = "EDITOR_KEYS";
+inline constexpr const char* EMULATOR_KEYS = "EMULATOR_KEYS";
+inline constexpr const char* EDITOR_WHEEL = "EDITOR_WHEEL";
+inline constexpr const char* EMULATOR_SETTING = "EMULATOR_SETTING";
+inline constexpr const char* OBJLIST_COLWIDTH[4] = {"OBJLIST_COLWIDTH0", "OBJLIST_COLWIDTH1", "OBJLIST_COLWIDTH2",
+                                                    "OBJLIST_COLWIDTH3"};
+
+// Defaults of the values whose owner is not the shell (kept here so the table is complete).
+inline constexpr uint32_t EDITOR_WHEEL_DEFAULT[4] = {2, 1, 0, 3};
+inline constexpr uint32_t OBJLIST_COLWIDTH_DEFAULT[4] = {50, 45, 55, 200};
+inline constexpr uint32_t OBJVIEW_SETTING_DEFAULT = 0;
+
+/// MDIFRAME_OTHER: toolbar, status bar, confirmation before Save. Absent: everything on.
+struct FrameOptions {
+  bool toolbar = true;
+  bool statusBar = true;
+  bool confirmOverwrite = true;
+};
+inline constexpr uint32_t MDIFRAME_OTHER_DEFAULT = 0xFFFFFFFF;
+FrameOptions UnpackFrameOptions(uint32_t word);
+/// Bits 0, 1 and 16; every other bit 0.
+uint32_t PackFrameOptions(const FrameOptions& options);
+
+/// LOGVIEW_SETTING: bit 0 shown, bits 16-31 the splitter's top edge. Absent: shown, at 512.
+struct LogViewOptions {
+  bool shown = true;
+  uint16_t splitterY = 512;
+};
+LogViewOptions UnpackLogViewOptions(uint32_t word);
+uint32_t PackLogViewOptions(const LogViewOptions& options);
+
+/// EMULATOR_SETTING: bit 3 the fast drawing path (only where the processor has MMX), bit 4 no
+/// joystick. Absent: both off.
+struct EmulatorOptions {
+  bool useMmx = false;
+  bool noJoystick = false;
+};
+EmulatorOptions UnpackEmulatorOptions(uint32_t word);
+uint32_t PackEmulatorOptions(const EmulatorOptions& options);
+
+/// OBJVIEW_SETTING: the object view's four switches. Absent: all off.
+struct ObjectViewOptions {
+  bool hideAssistImages = false;  // bit 0
+  bool verticalGrid = false;      // bit 1
+  bool horizontalGrid = false;    // bit 2
+  bool noSelectionPopup = false;  // bit 3
+};
+ObjectViewOptions UnpackObjectViewOptions(uint32_t word);
+uint32_t PackObjectViewOptions(const ObjectViewOptions& options);
+
+/// The x86 MMX feature test; false on every other processor.
+bool ProcessorHasMmx();
+
+}  // namespace bw

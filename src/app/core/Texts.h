@@ -1,0 +1,126 @@
+#pragma once
+// Every user-visible text of the application shell, in one place so a translation can be added.
+// UTF-8; half-width katakana stay half-width. Formats are printf formats used exactly.
+
+#include <cstdint>
+
+namespace bw::apptexts {
+
+inline constexpr const char* PROGRAM_NAME = "Brickwright";
+
+// Titles of the three MDI children.
+inline constexpr const char* EMULATOR_TITLE = "ｴﾐｭﾚｰﾀ";
+inline constexpr const char* OBJECT_LIST_TITLE = "ｵﾌﾞｼﾞｪｸﾄ ﾘｽﾄ";
+inline constexpr const char* OBJECT_VIEW_TITLE = "ｵﾌﾞｼﾞｪｸﾄ ﾋﾞｭｰ";
+
+// Frame title with an image: the image path, then the program name.
+inline constexpr const char* FRAME_TITLE_WITH_IMAGE = "%s - %s";
+inline constexpr const char* UNDO_MENU_TEXT = "元に戻す(&U) %s";
+
+// Questions and refusals of the file commands.
+inline constexpr const char* SAVE_CHANGES_QUESTION = "変更を保存しますか？";
+inline constexpr const char* OVERWRITE_QUESTION = "上書き保存しますか？";
+inline constexpr const char* CANNOT_OVERWRITE = "上書き保存できません。";
+inline constexpr const char* CANNOT_SAVE = "保存できません。";
+inline constexpr const char* STATUS_SAVED = "ﾌｧｲﾙに保存しました。";
+inline constexpr const char* STATUS_STATE_SAVED = "ｾｰﾌﾞされました。";
+inline constexpr const char* STATUS_STATE_LOADED = "ﾛｰﾄﾞしました。";
+inline constexpr const char* WORLD_DIVISION_QUESTION = "ﾜｰﾙﾄﾞの区分の更新を行います。";
+inline constexpr const char* WORLD_DIVISION_LOG = "$9CB4 : %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH";
+inline constexpr const char* DEMO_RECORDING_QUESTION = "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを開始します。";
+
+// Status bar: the time stamp before a message, and the room location with its width sample.
+inline constexpr const char* STATUS_TIME_FORMAT = "%d:%.2d:%.2d  ";
+inline constexpr const char* STATUS_LOCATION_FORMAT = " %d-%d ( %.2XH [ $%.4X, $%.4X ] )";
+inline constexpr const char* STATUS_LOCATION_SAMPLE = " X-X ( XXH [ $XXXX, $XXXX ] )";
+
+// Version dialog and start banner.
+inline constexpr const char* VERSION_FORMAT = "%s Ver.%d.%.2d";
+inline constexpr const char* BANNER_FORMAT = "----------------- %s Ver.%d.%.2d -----------------";
+inline constexpr const char* NOTICE_LINE_1 = "Copyright (C) the Brickwright authors. Bring your own ROM image.";
+inline constexpr const char* NOTICE_LINE_2 = "6502 CPU core and NES machine written for Brickwright.";
+inline constexpr const char* VERSION_DIALOG_TITLE = "ﾊﾞｰｼﾞｮﾝ情報";
+
+// Options sheet: caption, page titles and check boxes.
+inline constexpr const char* OPTIONS_CAPTION = "ｵﾌﾟｼｮﾝ";
+inline constexpr const char* OPTIONS_PAGE_EMULATOR = "ｴﾐｭﾚｰﾀ";
+inline constexpr const char* OPTIONS_PAGE_EDITOR = "ｴﾃﾞｨﾀ";
+inline constexpr const char* OPTIONS_PAGE_APPLICATION = "ｱﾌﾟﾘｹｰｼｮﾝ";
+inline constexpr const char* OPTIONS_PAGE_OBJECT_VIEW = "ｵﾌﾞｼﾞｪｸﾄﾋﾞｭｰ";
+inline constexpr const char* OPTION_USE_MMX = "MMXを有効にする。";
+inline constexpr const char* OPTION_NO_JOYSTICK = "ｼﾞｮｲｽﾃｨｯｸを使用しない。";
+inline constexpr const char* OPTION_PROTECT = "ﾙｰﾑごとのｵﾌﾞｼﾞｪｸﾄの保護機能を有効にする。";
+inline constexpr const char* OPTION_CONFIRM_OVERWRITE = "上書き保存時に、確認ﾒｯｾｰｼﾞﾎﾞｯｸｽを表示する。";
+inline constexpr const char* OPTION_HIDE_ASSIST = "補助ﾋﾞｯﾄﾏｯﾌﾟを非表示にする。";
+inline constexpr const char* OPTION_NO_POPUP = "ｵﾌﾞｼﾞｪｸﾄ選択ﾎﾟｯﾌﾟｱｯﾌﾟを使用しない。";
+
+// The save-as dialog's refusal of a read-only file (%1: its name; a Qt argument, not printf).
+inline constexpr const char* READ_ONLY_TARGET = "%1 は読み取り専用です。";
+
+// Buttons of our own dialogs (the system's own buttons keep the platform's texts).
+inline constexpr const char* BUTTON_OK = "OK";
+inline constexpr const char* BUTTON_CANCEL = "ｷｬﾝｾﾙ";
+
+// Menu MAINWNDMENU: the text of each command's item.
+struct MenuText {
+  uint32_t id;
+  const char* text;
+};
+inline constexpr MenuText MENU_TEXTS[] = {
+    {1000, "開く(&O)..."},
+    {1001, "上書き保存(&S)"},
+    {1002, "名前を付けて保存(&A)..."},
+    {1003, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"},
+    {1004, "ﾙｰﾑの変更(&A)..."},
+    {1005, "ﾙｰﾑ/ｴﾘｱの設定(&S)..."},
+    {1006, "地形(&M)"},
+    {1007, "敵(&B)"},
+    {1008, "その他の設定(&O)..."},
+    {1009, "文字列(&S)..."},
+    {1010, "ｷｬﾗｸﾀﾛﾑの読みこみ(&C)..."},
+    {1011, "ﾙｰﾌﾟ(&B)..."},
+    {1012, "ｴﾘｱの開始ﾙｰﾑ(&N)..."},
+    {1017, "元に戻す(&U)"},
+    {1019, "ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ(&P)"},
+    {1020, "ﾃｽﾄﾌﾟﾚｲ(&T)"},
+    {1021, "通常起動(&B)"},
+    {1022, "ﾃｽﾄﾌﾟﾚｲの設定(&C)..."},
+    {1027, "ｾｰﾌﾞ(&S)"},
+    {1028, "ﾛｰﾄﾞ(&L)"},
+    {1029, "停止(&E)"},
+    {1030, "次へ(&N)"},
+    {1031, "前へ(&P)"},
+    {1032, "すべて最小化(&L)"},
+    {1033, "重ねて表示(&C)"},
+    {1040, "全般の設定(&L)..."},
+    {1041, "ﾜｰﾙﾄﾞの区分の更新(&U)"},
+    {1042, "ｵﾌﾟｼｮﾝ(&O)..."},
+    {1043, "ﾃﾞﾓ ﾚｺｰﾀﾞｰ(&D)"},
+    {1044, "ｶｽﾀﾏｲｽﾞ(&C)..."},
+    {1050, "途中ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ"},
+    {1060, "ﾊﾞｰｼﾞｮﾝ情報(&V)"},
+    {1070, "ﾂｰﾙﾊﾞｰ(&T)"},
+    {1071, "ｽﾃｰﾀｽﾊﾞｰ(&S)"},
+    {1072, "ﾛｸﾞﾋﾞｭｰ(&L)"},
+};
+
+// Titles of the top-level popups of MAINWNDMENU, in order (the brackets are as the menu has them).
+inline constexpr const char* MENU_POPUP_TITLES[] = {
+    "ﾌｧｲﾙ(&F)", "編集(&E)", "表示（&V）", "ｴﾐｭﾚｰﾀ(&E)", "ﾂｰﾙ（&T）", "ｳｨﾝﾄﾞｳ(&W)", "ﾍﾙﾌﾟ(&H)",
+};
+
+// Toolbar tooltips by command id.
+inline constexpr MenuText TOOLBAR_TIPS[] = {
+    {1000, "開く"},    {1001, "上書き保存"},   {1004, "ﾙｰﾑの変更"},        {1007, "敵"},   {1006, "地形"},
+    {1020, "ﾃｽﾄﾌﾟﾚｲ"}, {1019, "ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ"}, {1050, "途中ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ"}, {1029, "停止"}, {1022, "ﾃｽﾄﾌﾟﾚｲの設定"},
+};
+
+/// The text of `id` in `table`, or "" when it has none.
+template <size_t N>
+constexpr const char* TextOf(const MenuText (&table)[N], uint32_t id) {
+  for (const MenuText& entry : table)
+    if (entry.id == id) return entry.text;
+  return "";
+}
+
+}  // namespace bw::apptexts

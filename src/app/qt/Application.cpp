@@ -1,0 +1,74 @@
+#include "app/qt/Application.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/core/CommandLine.h"
+#include "app/core/IniFile.h"
+#include "app/qt/MachineBinding.h"
+#include "app/qt/MainFrame.h"
+#include "platform/Joystick.h"
+
+namespace bw {
+
+namespace {
+
+// A desktop entry may ask for a minimised or maximised start; the stored placements are then
+// left alone, like a shortcut's show state does.
+ShowState RequestedShowState() {
+  const char* show = std::getenv("BRICKWRIGHT_SHOW");
+  if (show && std::strcmp(show, "maximized") == 0) return ShowState::Maximized;
+  if (show && std::strcmp(show, "minimized") == 0) return ShowState::Minimized;
+  return ShowState::Normal;
+}
+
+}  // namespace
+
+std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, const std::string& imagePath) {
+  state.logView = {};
+  uint32_t logSetting = 0;
+  if (ReadSetting(state.store, LOGVIEW_SETTING, SETTING_DWORD, &logSetting, 4)) {
+    state.logView = UnpackLogViewOptions(logSetting);
+  }
+  auto frame = std::make_unique<MainFrame>(state);
+  frame->CreateChildren();
+  if (show == ShowState::Normal) frame->RestorePlacements();
+  frame->ShowAll(show);
+  state.ws->rom.path = imagePath;
+  if (!imagePath.empty()) frame->OpenRomFile();
+  return frame;
+}
+
+int RunApplication(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Brickwright"));
+  QApplication::setDesktopFileName(QStringLiteral("brickwright"));
+
+  // Qt has taken its own options out of the arguments; what is left is the argument text.
+  std::vector<std::string> arguments;
+  for (const QString& argument : QApplication::arguments()) arguments.push_back(argument.toStdString());
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  std::string imagePath = ImagePathFromCommandLine(ArgumentText(int(pointers.size()), pointers.data()));
+
+  ShellState state;
+  state.store = UserSettingsStore();
+  state.iniPath = ProgramFolderFile(INI_FILE_NAME);
+  state.calibrateJoystick = [] {
+    JoystickCentre centre;
+    return CalibrateJoystick(centre);
+  };
+  AttachMachine(state);
+  std::unique_ptr<MainFrame> frame = CreateMainWindows(state, RequestedShowState(), imagePath);
+  ReadTestPlayIni(state.iniPath, state.ini);
+  // The accelerator table and wheel assignments come with the key assignments.
+  ReadEditorIni(state.iniPath, state.ini);
+  state.ws->editor.protect = state.ini.protect;
+  int code = QApplication::exec();
+  frame.reset();
+  return code;
+}
+
+}  // namespace bw

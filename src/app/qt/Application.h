@@ -1,0 +1,21 @@
+#pragma once
+// The program's entry: start-up in its fixed order, the event loop, and the exit code.
+
+#include <memory>
+#include <string>
+
+namespace bw {
+
+class MainFrame;
+struct ShellState;
+enum class ShowState;
+
+/// Reads the log view's stored settings, creates the frame and its three children, restores the
+/// placements (only for a normal start), shows everything and opens `imagePath` when it is not
+/// empty. The caller owns the frame.
+std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, const std::string& imagePath);
+
+/// The whole run; needs a QApplication. Returns the exit code (0).
+int RunApplication(int argc, char** argv);
+
+}  // namespace bw

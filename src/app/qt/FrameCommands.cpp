@@ -1,0 +1,176 @@
+// The frame's command table: what each menu item, toolbar button and accelerator does.
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+
+#include "app/core/Commands.h"
+#include "app/core/Texts.h"
+#include "app/qt/MainFrame.h"
+#include "app/qt/OptionsSheet.h"
+#include "app/qt/VersionDialog.h"
+#include "platform/MessageBox.h"
+#include "rom/Format.h"
+#include "views/EmulatorWindow.h"
+#include "views/ObjectListWindow.h"
+#include "views/ObjectViewWindow.h"
+
+namespace bw {
+
+bool MainFrame::RunHook(uint32_t id) {
+  auto found = mState.hooks.commands.find(id);
+  if (found == mState.hooks.commands.end() || !found->second) return false;
+  return found->second();
+}
+
+void MainFrame::SwitchMode(uint32_t mode) {
+  if (mState.hooks.switchEditMode)
+    mState.hooks.switchEditMode(mode);
+  else
+    Ws().editor.editMode = mode;
+  if (HasImage()) {
+    if (mState.hooks.syncCursorToSelection) mState.hooks.syncCursorToSelection();
+    mObjectList->Fill(false);
+    mObjectView->Refresh();
+  }
+  if (QAction* button = ToolAction(mode == EDIT_ENEMIES ? CMD_ENEMIES : CMD_TERRAIN)) button->setChecked(true);
+}
+
+void MainFrame::DoCommand(uint32_t id) {
+  // The ROM commands (and undo) do nothing at all without an image.
+  if ((IsRomCommand(id) || id == CMD_UNDO) && !HasImage()) {
+    UpdateToolbarState();
+    return;
+  }
+  auto uncheckButton = [this](uint32_t button) {
+    if (QAction* action = ToolAction(button)) action->setChecked(false);
+  };
+  switch (id) {
+    case CMD_OPEN:
+      if (ConfirmSaveChanges() && ChooseOpenPath()) OpenRomFile();
+      uncheckButton(CMD_OPEN);
+      break;
+    case CMD_SAVE:
+      CommandSave();
+      break;
+    case CMD_SAVE_AS:
+      CommandSaveAs();
+      break;
+    case CMD_EXIT:
+      close();
+      break;
+    case CMD_CHANGE_ROOM:
+      RunHook(id);
+      uncheckButton(CMD_CHANGE_ROOM);
+      if (QAction* halfway = ToolAction(CMD_HALFWAY_TEST_PLAY)) halfway->setEnabled(!Ws().editor.isSubRoom);
+      break;
+    case CMD_TERRAIN:
+      SwitchMode(EDIT_TERRAIN);
+      break;
+    case CMD_ENEMIES:
+      SwitchMode(EDIT_ENEMIES);
+      break;
+    case CMD_IMPORT_CHR:
+      CommandImportChr();
+      break;
+    case CMD_UNDO:
+      if (mState.hooks.undo) mState.hooks.undo();
+      break;
+    case CMD_PAGE_TEST_PLAY:
+    case CMD_TEST_PLAY:
+      RunHook(id);
+      BringEmulatorForward();
+      break;
+    case CMD_HALFWAY_TEST_PLAY:
+      if (Ws().editor.isSubRoom) break;
+      RunHook(id);
+      BringEmulatorForward();
+      break;
+    case CMD_NORMAL_START:
+      StartNormal();
+      BringEmulatorForward();
+      break;
+    case CMD_TEST_PLAY_SETTINGS:
+      RunHook(id);
+      uncheckButton(CMD_TEST_PLAY_SETTINGS);
+      break;
+    case CMD_SAVE_STATE:
+      if (RunHook(id)) ShowStatusMessage(apptexts::STATUS_STATE_SAVED);
+      break;
+    case CMD_LOAD_STATE:
+      if (RunHook(id)) {
+        ShowStatusMessage(apptexts::STATUS_STATE_LOADED);
+        BringEmulatorForward();
+      }
+      break;
+    case CMD_STOP:
+      StopEmulation(mState.driver);
+      break;
+    case CMD_NEXT_WINDOW:
+      if (mMdi->activeSubWindow()) mMdi->activateNextSubWindow();
+      break;
+    case CMD_PREVIOUS_WINDOW:
+      if (mMdi->activeSubWindow()) mMdi->activatePreviousSubWindow();
+      break;
+    case CMD_MINIMIZE_ALL:
+      for (QMdiSubWindow* window : {mObjectViewFrame, mObjectListFrame, static_cast<QMdiSubWindow*>(mEmulatorFrame)}) {
+        window->showMinimized();
+      }
+      break;
+    case CMD_CASCADE:
+      mMdi->cascadeSubWindows();
+      break;
+    case CMD_UPDATE_WORLD_DIVISIONS: {
+      MessageRequest question{apptexts::WORLD_DIVISION_QUESTION, MessageButtons::OkCancel, MessageIcon::Information};
+      if (ShowMessage(this, question) == MessageAnswer::Cancel || !RunHook(id)) break;
+      const RomImage& rom = Ws().rom;
+      LogWrite(Format(apptexts::WORLD_DIVISION_LOG, rom.At(0x9CB4), rom.At(0x9CB5), rom.At(0x9CB6), rom.At(0x9CB7),
+                      rom.At(0x9CB8), rom.At(0x9CB9), rom.At(0x9CBA), rom.At(0x9CBB)));
+      break;
+    }
+    case CMD_DEMO_RECORDER: {
+      MessageRequest question{apptexts::DEMO_RECORDING_QUESTION, MessageButtons::OkCancel, MessageIcon::Information};
+      if (ShowMessage(this, question) == MessageAnswer::Cancel) break;
+      BringEmulatorForward();
+      RunHook(id);
+      break;
+    }
+    case CMD_OPTIONS:
+      ShowOptionsSheet(*this, 0);
+      break;
+    case CMD_VERSION: {
+      VersionDialog dialog(*this);
+      dialog.exec();
+      break;
+    }
+    case CMD_TOGGLE_TOOLBAR:
+      mToolBar ? DestroyToolBar() : CreateToolBar();
+      LayoutFrame();
+      break;
+    case CMD_TOGGLE_STATUS_BAR:
+      mStatusBar ? DestroyStatusBar() : CreateStatusBar();
+      LayoutFrame();
+      break;
+    case CMD_TOGGLE_LOG_VIEW:
+      mState.logView.shown ? DestroyLogView() : CreateLogView(-1);
+      LayoutFrame();
+      break;
+    case CMD_ROOM_SETTINGS:
+    case CMD_GAME_SETTINGS:
+    case CMD_STRINGS:
+    case CMD_LOOPS:
+    case CMD_AREA_START_ROOMS:
+    case CMD_GENERAL_SETTINGS:
+    case CMD_CUSTOMIZE:
+      RunHook(id);
+      break;
+    default:
+      // The editor's keyboard commands (10000-10011) arrive here.
+      if (HasImage() && mState.hooks.keyEdit) mState.hooks.keyEdit(id);
+      break;
+  }
+  UpdateMenuState();
+}
+
+}  // namespace bw

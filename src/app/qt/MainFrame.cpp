@@ -1,0 +1,411 @@
+#include "app/qt/MainFrame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWindowStateChangeEvent>
+
+#include "app/core/ShellSettings.h"
+#include "app/core/StatusText.h"
+#include "app/core/Texts.h"
+#include "app/core/Version.h"
+#include "app/qt/Artwork.h"
+#include "app/qt/LogView.h"
+#include "views/EmulatorWindow.h"
+#include "views/ObjectListWindow.h"
+#include "views/ObjectViewWindow.h"
+
+namespace bw {
+
+namespace {
+constexpr int SPLITTER_HEIGHT = 5;
+}  // namespace
+
+MainFrame::MainFrame(ShellState& state, QWidget* parent) : QMainWindow(parent), mState(state) {
+  setObjectName(QStringLiteral("MDIFRAME"));
+  setWindowTitle(QString::fromUtf8(apptexts::PROGRAM_NAME));
+  setWindowIcon(ProgramIcon());
+  setAcceptDrops(true);
+  // The platform's default frame size: three quarters of the screen.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableSize() * 3 / 4);
+
+  mClient = new QWidget(this);
+  mClient->setObjectName(QStringLiteral("client"));
+  setCentralWidget(mClient);
+  mClient->installEventFilter(this);
+  BuildMenu();
+
+  FrameOptions options = UnpackFrameOptions(ReadSettingDword(mState.store, MDIFRAME_OTHER, MDIFRAME_OTHER_DEFAULT));
+  if (options.toolbar) CreateToolBar();
+  if (options.statusBar) CreateStatusBar();
+  mState.confirmOverwrite = options.confirmOverwrite;
+  if (mState.logView.shown) CreateLogView(-1);
+  mState.objectView = UnpackObjectViewOptions(ReadSettingDword(mState.store, OBJVIEW_SETTING, OBJVIEW_SETTING_DEFAULT));
+
+  mMdi = new QMdiArea(mClient);
+  mMdi->setObjectName(QStringLiteral("5003"));
+  mMdi->setFrameShape(QFrame::StyledPanel);
+  connect(mMdi, &QMdiArea::subWindowActivated, this, &MainFrame::OnSubWindowActivated);
+  WriteStartBanner();
+
+  // The outside-change check runs each time the application becomes active.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState appState) {
+    if (appState == Qt::ApplicationActive) CheckOutsideChange();
+  });
+  mState.driver.onStopped = [this] {
+    if (mState.machine.clearScreen) mState.machine.clearScreen();
+    if (mEmulator) mEmulator->update();
+  };
+  UpdateMenuState();
+  LayoutFrame();
+}
+
+MainFrame::~MainFrame() {
+  StoreSettingsOnDestroy();
+  mState.machine.frameReady = nullptr;
+  mState.driver.onStopped = nullptr;
+  // The children go while the frame is still whole: their last signals and events find it so.
+  mDestroying = true;
+  delete mClient;
+}
+
+void MainFrame::CreateChildren() {
+  // No child has a close button: they live from start to exit. The emulator and the object
+  // view have no maximise box either.
+  const Qt::WindowFlags minimiseOnly =
+      Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
+  auto addChild = [this](QMdiSubWindow* frame, QWidget* child, const char* title, const QIcon& icon,
+                         Qt::WindowFlags flags) {
+    frame->setWidget(child);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->setWindowTitle(QString::fromUtf8(title));
+    frame->setWindowIcon(icon);
+    mMdi->addSubWindow(frame);
+    frame->setWindowFlags(flags);  // only once in the area do the flags stay as given
+    frame->installEventFilter(this);
+  };
+
+  mEmulator = new EmulatorWindow;
+  mEmulatorFrame = new EmulatorSubWindow;
+  addChild(mEmulatorFrame, mEmulator, apptexts::EMULATOR_TITLE, EmulatorIcon(), minimiseOnly);
+  mEmulatorFrame->move(30, 20);
+  mEmulatorFrame->resize(mEmulatorFrame->sizeHint());  // a client area of 256 x 224
+  mEmulator->SetPicture(mState.machine.pixels, mState.machine.colours);
+  mState.emulator = UnpackEmulatorOptions(ReadSettingDword(mState.store, EMULATOR_SETTING, 0));
+  QPointer<EmulatorWindow> emulator = mEmulator;
+  mState.machine.frameReady = [emulator] {
+    if (emulator) emulator->NotifyFrameReady();
+  };
+  mState.driver.runFrame = mState.machine.runFrame;
+  connect(mEmulatorFrame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
+    // Minimising the emulator ends the run; restored, it shows an empty screen.
+    if (!(now & Qt::WindowMinimized)) return;
+    StopEmulation(mState.driver);
+    UpdateMenuState();
+  });
+
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize half = screen ? screen->availableSize() / 2 : QSize(400, 300);
+  mObjectList = new ObjectListWindow;
+  mObjectListFrame = new QMdiSubWindow;
+  addChild(mObjectListFrame, mObjectList, apptexts::OBJECT_LIST_TITLE, ObjectListIcon(),
+           minimiseOnly | Qt::WindowMaximizeButtonHint);
+  mObjectListFrame->setGeometry(QRect(QPoint(90, 60), half));
+
+  mObjectView = new ObjectViewWindow;
+  mObjectViewFrame = new QMdiSubWindow;
+  addChild(mObjectViewFrame, mObjectView, apptexts::OBJECT_VIEW_TITLE, ObjectViewIcon(), minimiseOnly);
+  mObjectViewFrame->setGeometry(QRect(QPoint(60, 40), half));
+
+  for (QMdiSubWindow* frame : {mObjectViewFrame, mObjectListFrame, static_cast<QMdiSubWindow*>(mEmulatorFrame)}) {
+    frame->hide();
+  }
+}
+
+void MainFrame::RestorePlacements() {
+  const std::pair<const char*, QWidget*> placements[] = {
+      {MDIFRAME_WNDPL, this},
+      {EMULATOR_WNDPL, mEmulatorFrame},
+      {OBJLIST_WNDPL, mObjectListFrame},
+      {OBJVIEW_WNDPL, mObjectViewFrame},
+  };
+  for (auto [name, window] : placements) {
+    WindowPlacement placement;
+    if (window && RestoreWindowPlacement(mState.store, name, placement)) ApplyPlacement(window, placement);
+  }
+}
+
+void MainFrame::ShowAll(ShowState show) {
+  switch (show) {
+    case ShowState::Normal:
+      QWidget::show();
+      break;  // in the state a restored placement gave
+    case ShowState::Minimized:
+      showMinimized();
+      break;
+    case ShowState::Maximized:
+      showMaximized();
+      break;
+  }
+  for (QMdiSubWindow* frame : {mObjectViewFrame, mObjectListFrame, static_cast<QMdiSubWindow*>(mEmulatorFrame)}) {
+    if (!frame) continue;
+    Qt::WindowStates wanted = frame->windowState();
+    frame->show();
+    if (wanted & Qt::WindowMinimized)
+      frame->showMinimized();
+    else if (wanted & Qt::WindowMaximized)
+      frame->showMaximized();
+  }
+  PlaceLogView(mState.logView.splitterY);
+  LayoutFrame();
+}
+
+WindowPlacement MainFrame::TakePlacement(QWidget* window) const {
+  WindowPlacement placement;
+  placement.showCommand = window->isMinimized() ? SHOW_MINIMIZED : window->isMaximized() ? SHOW_MAXIMIZED : SHOW_NORMAL;
+  QRect normal = window->isWindow() ? window->normalGeometry() : window->geometry();
+  if (!window->isWindow() && placement.showCommand != SHOW_NORMAL) {
+    auto found = mNormalGeometry.find(window);
+    if (found != mNormalGeometry.end()) normal = found->second;
+  }
+  if (window->isWindow() && !normal.isValid()) normal = window->geometry();
+  placement.left = normal.left();
+  placement.top = normal.top();
+  placement.right = normal.left() + normal.width();
+  placement.bottom = normal.top() + normal.height();
+  return placement;
+}
+
+void MainFrame::ApplyPlacement(QWidget* window, const WindowPlacement& placement) {
+  QRect normal(placement.left, placement.top, placement.right - placement.left, placement.bottom - placement.top);
+  if (normal.width() > 0 && normal.height() > 0) {
+    window->setGeometry(normal);
+    mNormalGeometry[window] = normal;
+  }
+  Qt::WindowStates state = window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (placement.showCommand == SHOW_MINIMIZED) state |= Qt::WindowMinimized;
+  if (placement.showCommand == SHOW_MAXIMIZED) state |= Qt::WindowMaximized;
+  window->setWindowState(state);
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (mDestroying) return false;
+  if (watched == mClient && event->type() == QEvent::Resize) {
+    LayoutFrame();
+  } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && watched->isWidgetType()) {
+    auto* window = static_cast<QWidget*>(watched);
+    if (window->parentWidget() && !window->isMinimized() && !window->isMaximized()) {
+      mNormalGeometry[window] = window->geometry();
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainFrame::LayoutFrame() {
+  if (!mClient || !mMdi) return;
+  const int width = mClient->width(), height = mClient->height();
+  const int toolHeight = mToolBar ? mToolBar->sizeHint().height() : 0;
+  const int statusHeight = mStatusBar ? mStatusBar->sizeHint().height() : 0;
+  int logHeight = mLogView ? mLogView->height() : 0;
+  if (mToolBar) mToolBar->setGeometry(0, 0, width, toolHeight);
+  if (mStatusBar) {
+    mStatusBar->setGeometry(0, height - statusHeight, width, statusHeight);
+    SetStatusParts();
+  }
+  if (mLogView) {
+    if (mSplitter)
+      mSplitter->setGeometry(0, height - statusHeight - logHeight - SPLITTER_HEIGHT, width, SPLITTER_HEIGHT);
+    mLogView->setGeometry(0, height - statusHeight - logHeight, width, logHeight);
+    logHeight += SPLITTER_HEIGHT;
+  }
+  mMdi->setGeometry(0, toolHeight, width, std::max(0, height - toolHeight - statusHeight - logHeight));
+}
+
+void MainFrame::BringEmulatorForward() {
+  if (!mEmulatorFrame) return;
+  if (mEmulatorFrame->isMinimized()) mEmulatorFrame->showNormal();
+  mMdi->setActiveSubWindow(mEmulatorFrame);
+}
+
+void MainFrame::OnSubWindowActivated(QMdiSubWindow* window) {
+  // A running game freezes while another child is active and goes on when the emulator is.
+  if (mDestroying) return;
+  if (window && IsEmulationRunning(mState.driver)) SetEmulationPaused(mState.driver, window != mEmulatorFrame);
+}
+
+void MainFrame::StartNormal() {
+  if (!mState.machine.boot || !mState.machine.runFrame) return;
+  StopEmulation(mState.driver);
+  if (!mState.machine.boot(mState.ws->rom)) return;
+  SetEmulationPaused(mState.driver, false);
+  mState.driver.runFrame = mState.machine.runFrame;
+  StartEmulation(mState.driver);
+}
+
+void MainFrame::ResetEditorState() {
+  Workspace& ws = *mState.ws;
+  ws.rom.modified = false;
+  ResetRoomSelection(ws);
+  if (mState.hooks.selectObject)
+    mState.hooks.selectObject(0, true);
+  else
+    ws.editor.selected = 0;
+  ws.editor.shownPage = 0;
+  ws.editor.cursorColumn = -1;
+  ws.editor.cursorRow = -1;
+  if (mObjectView) mObjectView->ResetCursor();
+}
+
+void MainFrame::RefreshAllViews() {
+  if (mState.hooks.showPage) mState.hooks.showPage(mState.ws->editor.entryPage);
+  if (mState.hooks.syncCursorToSelection) mState.hooks.syncCursorToSelection();
+  if (mObjectView) mObjectView->Refresh();
+  if (mObjectList) mObjectList->Fill(false);
+  UpdateStatusLocation();
+}
+
+bool MainFrame::LogWrite(const std::string& text, uint32_t flags) {
+  if (!bw::LogWrite(mState.log, text, flags)) return false;
+  RefillLogEdit();
+  if (flags & LOG_BEEP) QApplication::beep();
+  return true;
+}
+
+void MainFrame::RefillLogEdit() {
+  if (mLogView) mLogView->SetLogText(mState.log.text);
+}
+
+void MainFrame::WriteStartBanner() {
+  for (const std::string& line : StartBannerLines()) LogWrite(line);
+}
+
+void MainFrame::ShowStatusMessage(const std::string& text) {
+  if (!mStatusBar) return;
+  QTime now = QTime::currentTime();
+  mStatusParts[0]->setText(QString::fromStdString(StampedStatusMessage(now.hour(), now.minute(), now.second(), text)));
+}
+
+void MainFrame::UpdateStatusLocation() {
+  if (!mStatusBar) return;
+  mStatusParts[1]->setText(QString::fromStdString(StatusLocationText(*mState.ws)));
+}
+
+QString MainFrame::StatusPartText(int part) const {
+  return mStatusBar && part >= 0 && part < 2 ? mStatusParts[part]->text() : QString();
+}
+
+void MainFrame::SetStatusParts() {
+  if (!mStatusBar) return;
+  int sample = fontMetrics().horizontalAdvance(QString::fromUtf8(apptexts::STATUS_LOCATION_SAMPLE));
+  mStatusParts[1]->setFixedWidth(sample + 1);
+}
+
+void MainFrame::CreateStatusBar() {
+  mStatusBar = new QStatusBar(mClient);
+  mStatusBar->setObjectName(QStringLiteral("5002"));
+  for (int part = 0; part < 2; ++part) {
+    mStatusParts[part] = new QLabel(mStatusBar);
+    mStatusParts[part]->setObjectName(QStringLiteral("part%1").arg(part));
+  }
+  mStatusBar->addWidget(mStatusParts[0], 1);
+  mStatusBar->addPermanentWidget(mStatusParts[1]);
+  mStatusBar->show();
+  SetStatusParts();
+  UpdateStatusLocation();
+}
+
+void MainFrame::DestroyStatusBar() {
+  delete mStatusBar;
+  mStatusBar = nullptr;
+  mStatusParts[0] = mStatusParts[1] = nullptr;
+}
+
+void MainFrame::CreateLogView(int y) {
+  const int height = mClient->height();
+  if (y <= 0 || y + SPLITTER_HEIGHT > height) y = mState.logView.splitterY;
+  mSplitter = new SplitterBar(mClient);
+  mSplitter->setGeometry(0, y, mClient->width(), SPLITTER_HEIGHT);
+  connect(mSplitter, &SplitterBar::Released, this, [this](int releasedAt) {
+    PlaceLogView(releasedAt);
+    mState.logView.splitterY = uint16_t(std::clamp(releasedAt, 0, 0xFFFF));
+    LayoutFrame();
+  });
+  mLogView = new LogView(mClient);
+  mLogView->setGeometry(0, y + SPLITTER_HEIGHT, mClient->width(), 1);
+  mSplitter->show();
+  mLogView->show();
+  PlaceLogView(y);
+  RefillLogEdit();
+  mState.logView.shown = true;
+}
+
+void MainFrame::DestroyLogView() {
+  delete mLogView;
+  delete mSplitter;
+  mState.logView.shown = false;
+}
+
+bool MainFrame::PlaceLogView(int y) {
+  if (!mLogView || !mSplitter) return false;
+  const int width = mClient->width(), height = mClient->height();
+  const int statusHeight = mStatusBar ? mStatusBar->sizeHint().height() : 0;
+  // A release outside the client area is kept inside it, so the log view never vanishes.
+  y = std::clamp(y, 0, std::max(0, height - statusHeight - SPLITTER_HEIGHT));
+  mSplitter->setGeometry(0, y, width, SPLITTER_HEIGHT);
+  mLogView->setGeometry(0, y + SPLITTER_HEIGHT, width, std::max(0, height - (y + statusHeight + SPLITTER_HEIGHT)));
+  return true;
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+  if (!ConfirmSaveChanges()) {
+    event->ignore();
+    return;
+  }
+  StoreSettingsOnDestroy();
+  event->accept();
+}
+
+void MainFrame::StoreSettingsOnDestroy() {
+  if (mSettingsStored) return;
+  mSettingsStored = true;
+  SaveWindowPlacement(mState.store, MDIFRAME_WNDPL, TakePlacement(this));
+  const std::pair<const char*, QWidget*> children[] = {
+      {OBJLIST_WNDPL, mObjectListFrame},
+      {OBJVIEW_WNDPL, mObjectViewFrame},
+      {EMULATOR_WNDPL, mEmulatorFrame},
+  };
+  for (auto [name, window] : children) {
+    if (window) SaveWindowPlacement(mState.store, name, TakePlacement(window));
+  }
+  FrameOptions options{mToolBar != nullptr, mStatusBar != nullptr, mState.confirmOverwrite};
+  WriteSettingDword(mState.store, MDIFRAME_OTHER, PackFrameOptions(options));
+  WriteSettingDword(mState.store, OBJVIEW_SETTING, PackObjectViewOptions(mState.objectView));
+  WriteSettingDword(mState.store, LOGVIEW_SETTING, PackLogViewOptions(mState.logView));
+  // The emulator window's own part: its settings, and no run outlives it.
+  if (mEmulatorFrame) {
+    WriteSettingDword(mState.store, EMULATOR_SETTING, PackEmulatorOptions(mState.emulator));
+    StopEmulation(mState.driver);
+  }
+}
+
+void MainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainFrame::dropEvent(QDropEvent* event) {
+  QStringList paths;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  }
+  event->acceptProposedAction();
+  OpenDroppedFiles(paths);
+}
+
+}  // namespace bw

@@ -1,0 +1,157 @@
+#pragma once
+// MDIFRAME: the main frame. Its client area holds, from top to bottom, the toolbar (5000), the
+// MDI area (5003) with the three children, the 5-pixel splitter and the log view, and the status
+// bar (5002); LayoutFrame places them by hand so that the stored splitter position means the
+// same thing on every start. Every menu item, toolbar button and accelerator arrives at
+// DoCommand with its id.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <string>
+
+#include "app/core/WindowPlacement.h"
+#include "app/qt/LogView.h"
+#include "app/qt/ShellState.h"
+#include "platform/FileDialogs.h"
+#include "views/EmulatorWindow.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+
+namespace bw {
+
+class ObjectListWindow;
+class ObjectViewWindow;
+
+enum class ShowState { Normal, Minimized, Maximized };
+
+class MainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainFrame(ShellState& state, QWidget* parent = nullptr);
+  ~MainFrame() override;
+
+  ShellState& State() { return mState; }
+  Workspace& Ws() { return *mState.ws; }
+
+  /// Creates the three MDI children (emulator, object list, object view), hidden.
+  void CreateChildren();
+  /// Restores the four stored placements (frame, emulator, object list, object view).
+  void RestorePlacements();
+  /// Shows the frame with `show`, then the object view, the object list and the emulator.
+  void ShowAll(ShowState show);
+
+  /// Carries out one command (menu, toolbar, accelerator).
+  void DoCommand(uint32_t id);
+
+  void LayoutFrame();
+  void UpdateMenuState();
+  void UpdateToolbarState();
+  void ResetEditorState();
+  void RefreshAllViews();
+  /// Restores the emulator window when minimised and makes it the active child.
+  void BringEmulatorForward();
+  /// Boots the game from its reset vector in the emulator window (needs a machine).
+  void StartNormal();
+
+  // Log view and status bar.
+  bool LogWrite(const std::string& text, uint32_t flags = LOG_LINE_BREAK);
+  void ShowStatusMessage(const std::string& text);
+  void UpdateStatusLocation();
+  void SetStatusParts();
+  void CreateLogView(int y);
+  void DestroyLogView();
+  bool PlaceLogView(int y);
+  void WriteStartBanner();
+
+  // File commands.
+  bool OpenRomFile();
+  bool ConfirmSaveChanges();
+  bool ChooseOpenPath();
+  bool ChooseSavePath();
+  bool SaveCurrentRom();
+  void UpdateTitle();
+  void CommandSave();
+  void CommandSaveAs();
+  void CommandImportChr();
+  /// The outside-change check made on every activation of the application.
+  void CheckOutsideChange();
+  /// Files dropped on the frame: the first one is opened.
+  void OpenDroppedFiles(const QStringList& paths);
+
+  // Parts, for the shell's own dialogs and for tests.
+  QWidget* Client() const { return mClient; }
+  QMdiArea* MdiArea() const { return mMdi; }
+  QToolBar* ToolBar() const { return mToolBar; }
+  QStatusBar* StatusBar() const { return mStatusBar; }
+  QString StatusPartText(int part) const;
+  LogView* LogWindow() const { return mLogView; }
+  SplitterBar* Splitter() const { return mSplitter; }
+  EmulatorWindow* Emulator() const { return mEmulator; }
+  EmulatorSubWindow* EmulatorFrame() const { return mEmulatorFrame; }
+  QMdiSubWindow* ObjectListFrame() const { return mObjectListFrame; }
+  QMdiSubWindow* ObjectViewFrame() const { return mObjectViewFrame; }
+  ObjectListWindow* ObjectList() const { return mObjectList; }
+  ObjectViewWindow* ObjectView() const { return mObjectView; }
+  QAction* MenuAction(uint32_t id) const;
+  QAction* ToolAction(uint32_t id) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  /// The open or save-as dialog, starting in MDIFRAME_FILEPATH; the chosen file becomes the
+  /// image path and its folder the next starting folder.
+  bool ChoosePath(FileDialogKind kind);
+  void BuildMenu();
+  void UpdateWindowMenu();
+  void CreateToolBar();
+  void DestroyToolBar();
+  void CreateStatusBar();
+  void DestroyStatusBar();
+  void RefillLogEdit();
+  void StoreSettingsOnDestroy();
+  WindowPlacement TakePlacement(QWidget* window) const;
+  void ApplyPlacement(QWidget* window, const WindowPlacement& placement);
+  void OnSubWindowActivated(QMdiSubWindow* window);
+  bool RunHook(uint32_t id);
+  void SwitchMode(uint32_t mode);
+  void ShowOptions();
+  void ShowVersion();
+  bool HasImage() const { return mState.ws->rom.loaded; }
+
+  ShellState& mState;
+  QWidget* mClient = nullptr;
+  QMdiArea* mMdi = nullptr;
+  QToolBar* mToolBar = nullptr;
+  QStatusBar* mStatusBar = nullptr;
+  QLabel* mStatusParts[2] = {nullptr, nullptr};
+  QPointer<LogView> mLogView;
+  QPointer<SplitterBar> mSplitter;
+  QMenu* mWindowMenu = nullptr;
+  QActionGroup* mModeGroup = nullptr;
+  std::map<uint32_t, QAction*> mMenuActions;
+  std::map<uint32_t, QAction*> mToolActions;
+  QPointer<EmulatorWindow> mEmulator;
+  EmulatorSubWindow* mEmulatorFrame = nullptr;
+  QMdiSubWindow* mObjectListFrame = nullptr;
+  QMdiSubWindow* mObjectViewFrame = nullptr;
+  ObjectListWindow* mObjectList = nullptr;
+  ObjectViewWindow* mObjectView = nullptr;
+  std::map<QWidget*, QRect> mNormalGeometry;  // the last normal rectangle of each child
+  bool mSettingsStored = false;
+  bool mDestroying = false;
+};
+
+}  // namespace bw

@@ -1,0 +1,134 @@
+#include "app/qt/OptionsSheet.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/core/Texts.h"
+#include "app/qt/MainFrame.h"
+#include "platform/DialogPlacement.h"
+
+namespace bw {
+
+namespace {
+
+struct PageBox {
+  int page;
+  int id;  // the control id, also the box's objectName
+  const char* text;
+};
+// The pages' check boxes: page index, control id, text.
+constexpr PageBox PAGE_BOXES[] = {
+    {0, 2171, apptexts::OPTION_USE_MMX},     {0, 2172, apptexts::OPTION_NO_JOYSTICK},
+    {1, 2015, apptexts::OPTION_PROTECT},     {2, 2196, apptexts::OPTION_CONFIRM_OVERWRITE},
+    {3, 2197, apptexts::OPTION_HIDE_ASSIST}, {3, 2198, apptexts::OPTION_NO_POPUP},
+};
+// Page titles and templates, by index.
+constexpr const char* PAGE_TITLES[] = {apptexts::OPTIONS_PAGE_EMULATOR, apptexts::OPTIONS_PAGE_EDITOR,
+                                       apptexts::OPTIONS_PAGE_APPLICATION, apptexts::OPTIONS_PAGE_OBJECT_VIEW};
+constexpr const char* PAGE_TEMPLATES[] = {"EMULATOROPTIONDLG", "EDITOROPTIONDLG", "APPLICATIONOPTIONDLG",
+                                          "OBJECTVIEWOPTIONDLG"};
+
+}  // namespace
+
+OptionsSheet::OptionsSheet(MainFrame& frame, int startPage)
+    : QDialog(&frame), mFrame(frame), mTabs(new QTabWidget(this)) {
+  setObjectName(QStringLiteral("OPTIONSHEET"));
+  setWindowTitle(QString::fromUtf8(apptexts::OPTIONS_CAPTION));
+  for (int page = 0; page < 4; ++page) {
+    auto* widget = new QWidget(mTabs);
+    widget->setObjectName(QString::fromLatin1(PAGE_TEMPLATES[page]));
+    auto* layout = new QVBoxLayout(widget);
+    for (const PageBox& box : PAGE_BOXES) {
+      if (box.page != page) continue;
+      auto* check = new QCheckBox(QString::fromUtf8(box.text), widget);
+      check->setObjectName(QString::number(box.id));
+      layout->addWidget(check);
+    }
+    layout->addStretch();
+    mTabs->addTab(widget, QString::fromUtf8(PAGE_TITLES[page]));
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8(apptexts::BUTTON_OK));
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8(apptexts::BUTTON_CANCEL));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    Apply();
+    accept();
+  });
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(mTabs);
+  layout->addWidget(buttons);
+
+  mTabs->setCurrentIndex(std::clamp(startPage, 0, 3));
+  InitialisePage(mTabs->currentIndex());
+  connect(mTabs, &QTabWidget::currentChanged, this, &OptionsSheet::InitialisePage);
+}
+
+QCheckBox* OptionsSheet::Box(int id) const {
+  return findChild<QCheckBox*>(QString::number(id));
+}
+
+void OptionsSheet::InitialisePage(int page) {
+  if (page < 0 || page > 3 || mInitialised[page]) return;
+  mInitialised[page] = true;
+  ShellState& state = mFrame.State();
+  switch (page) {
+    case 0:
+      Box(2171)->setChecked(state.emulator.useMmx);
+      Box(2172)->setChecked(state.emulator.noJoystick);
+      // The fast drawing path needs MMX: without it the setting is off and cannot be chosen.
+      if (!state.processorHasMmx || !state.processorHasMmx()) {
+        state.emulator.useMmx = false;
+        Box(2171)->setChecked(false);
+        Box(2171)->setEnabled(false);
+      }
+      break;
+    case 1:
+      Box(2015)->setChecked(state.ws->editor.protect);
+      break;
+    case 2:
+      Box(2196)->setChecked(state.confirmOverwrite);
+      break;
+    case 3:
+      Box(2197)->setChecked(state.objectView.hideAssistImages);
+      Box(2198)->setChecked(state.objectView.noSelectionPopup);
+      break;
+  }
+}
+
+void OptionsSheet::Apply() {
+  ShellState& state = mFrame.State();
+  if (mInitialised[0]) {
+    state.emulator.useMmx = Box(2171)->isChecked();
+    state.emulator.noJoystick = Box(2172)->isChecked();
+    // Without a joystick there is nothing to use.
+    if (!state.calibrateJoystick || !state.calibrateJoystick()) state.emulator.noJoystick = true;
+  }
+  if (mInitialised[1]) state.ws->editor.protect = Box(2015)->isChecked();
+  if (mInitialised[2]) state.confirmOverwrite = Box(2196)->isChecked();
+  if (mInitialised[3]) {
+    state.objectView.hideAssistImages = Box(2197)->isChecked();
+    state.objectView.noSelectionPopup = Box(2198)->isChecked();
+  }
+}
+
+void OptionsSheet::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Over a maximised frame the sheet opens centred on it; otherwise where the system puts it.
+  if (mCentred) return;
+  mCentred = true;
+  CenterOverMaximizedFrame(*this, &mFrame);
+}
+
+void ShowOptionsSheet(MainFrame& frame, int startPage) {
+  OptionsSheet sheet(frame, startPage);
+  sheet.exec();
+  frame.RefreshAllViews();
+}
+
+}  // namespace bw

@@ -1,0 +1,79 @@
+#pragma once
+// Everything the desktop shell keeps for the whole run: the workspace (image, room tables,
+// editor state, undo), the settings store, the log text, the frame driver and the live options,
+// plus the boundaries to the parts that plug into the shell (the machine, the editing
+// operations, the dialogs of the views).
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/core/FrameDriver.h"
+#include "app/core/IniFile.h"
+#include "app/core/LogBuffer.h"
+#include "app/core/SettingsStore.h"
+#include "app/core/ShellSettings.h"
+#include "rom/Workspace.h"
+
+namespace bw {
+
+/// How the shell drives the NES machine. Empty members mean "no machine attached": the
+/// commands that need one do nothing.
+struct MachineBinding {
+  /// Loads PRG, CHR and the trainer of the image into the machine and resets it, so that it
+  /// starts from the game's reset vector. False when the machine cannot be loaded.
+  std::function<bool(const RomImage&)> boot;
+  /// One frame of 262 scanlines; runs on the emulation thread. The machine announces the
+  /// finished picture through `frameReady` (set by the shell; safe to call from that thread).
+  std::function<void()> runFrame;
+  /// Fills the screen with the window colour (a stopped emulator shows an empty window).
+  std::function<void()> clearScreen;
+  /// Rebuilds the machine's pattern cache from the image's CHR ROM.
+  std::function<void(const RomImage&)> decodePatterns;
+  /// The picture: 256 x 240 colour indices, top row first, and the 256-entry colour table
+  /// (0xAARRGGBB).
+  const uint8_t* pixels = nullptr;
+  const uint32_t* colours = nullptr;
+  /// Set by the shell: asks the emulator window to repaint (queued to the user-interface thread).
+  std::function<void()> frameReady;
+};
+
+/// The operations of the editing layer and the views that the frame calls. Each is optional:
+/// until its part exists, the frame leaves that step out.
+struct ShellHooks {
+  std::function<void(int32_t index, bool arm)> selectObject;
+  std::function<void(uint32_t page)> showPage;
+  std::function<bool()> syncCursorToSelection;
+  std::function<void(uint32_t mode)> switchEditMode;
+  std::function<void()> undo;
+  std::function<void(uint32_t id)> keyEdit;  // the editor ids 10000-10011
+  std::function<bool()> hasSavedState;       // a saved machine state exists
+  /// Dialogs, test play, save states and the like, by command id; the frame does its own part
+  /// around them (toolbar buttons, bringing the emulator forward, messages). The result says
+  /// whether the operation went ahead (a save state was taken, a question was not cancelled).
+  std::map<uint32_t, std::function<bool()>> commands;
+  /// Rebuilds the pattern cache and repaints the object view after the CHR ROM changed.
+  std::function<void()> chrChanged;
+};
+
+struct ShellState {
+  SettingsStore store;
+  std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
+  LogBuffer log;
+  MachineBinding machine;
+  FrameDriver driver;  // after the machine, so that it stops before the machine's binding goes
+  ShellHooks hooks;
+  IniSettings ini;
+  EmulatorOptions emulator;
+  ObjectViewOptions objectView;
+  LogViewOptions logView;
+  bool confirmOverwrite = true;
+  std::string iniPath;  // brickwright_EX.ini beside the program
+  /// The processor test of the emulator option page and the joystick calibration; tests
+  /// replace them.
+  std::function<bool()> processorHasMmx = ProcessorHasMmx;
+  std::function<bool()> calibrateJoystick;
+};
+
+}  // namespace bw

@@ -1,0 +1,34 @@
+#pragma once
+// The three file dialogs: open, save as, and the CHR import with its check box 2052.
+// Tests install a hook that answers in place of the user.
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace bw {
+
+enum class FileDialogKind { Open, SaveAs, ImportChr };
+
+struct FileDialogRequest {
+  FileDialogKind kind = FileDialogKind::Open;
+  std::string initialFolder;  // empty: the platform's choice
+};
+
+struct FileDialogResult {
+  bool accepted = false;
+  std::string path;
+  bool wholeChr = false;  // the CHR import's check box 2052
+};
+
+using FileDialogHook = std::function<FileDialogResult(const FileDialogRequest&)>;
+
+/// Replaces the dialogs by `hook` (empty: the real dialogs again).
+void SetFileDialogHook(FileDialogHook hook);
+
+/// Runs the dialog modally. Open and CHR import need an existing file; save as asks before it
+/// overwrites a file and refuses a read-only one. The dialog is centred over a maximised owner.
+FileDialogResult RunFileDialog(QWidget* owner, const FileDialogRequest& request);
+
+}  // namespace bw

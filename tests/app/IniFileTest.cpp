@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "RomFixture.h"
+#include "app/core/CommandLine.h"
+#include "app/core/IniFile.h"
+
+namespace bw {
+namespace {
+
+using test::TemporaryFolder;
+using test::WriteBytesToFile;
+
+TEST(IniFile, IntegersAreReadLikeThePlatformReadsThem) {
+  const struct {
+    const char* text;
+    uint32_t value;
+  } cases[] = {
+      {"1", 1},           {"  42  ", 42}, {"300abc", 300}, {"abc", 0},     {"", 0},
+      {"-1", 0xFFFFFFFF}, {"+7", 7},      {"0x1F", 31},    {"\"12\"", 12}, {"4294967297", 1},
+  };
+  TemporaryFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string path = folder.File("brickwright_EX.ini");
+    WriteBytesToFile(path, std::string("[TESTPLAY]\r\nPAGE=") + c.text + "\r\n");
+    EXPECT_EQ(ReadIniInt(path, "TESTPLAY", "PAGE", 999), c.value);
+  }
+}
+
+TEST(IniFile, MissingFileSectionOrKeyGivesTheDefault) {
+  TemporaryFolder folder;
+  std::string path = folder.File("brickwright_EX.ini");
+  EXPECT_EQ(ReadIniInt(path, "EDITOR", "PROTECT", 1), 1u);
+  WriteBytesToFile(path, "; comment\n[editor]\nprotect = 0\n[TESTPLAY]\nHARD=1\n[EDITOR]\nPROTECT=1\nOTHER=5\n");
+  EXPECT_EQ(ReadIniInt(path, "EDITOR", "PROTECT", 7), 0u);  // first section, any case
+  EXPECT_EQ(ReadIniInt(path, "EDITOR", "OTHER", 7), 7u);    // only the first section counts
+  EXPECT_EQ(ReadIniInt(path, "TESTPLAY", "STATE", 3), 3u);
+  EXPECT_EQ(ReadIniInt(path, "NOWHERE", "HARD", 4), 4u);
+}
+
+TEST(IniFile, OutOfRangeValuesLeaveTheBuiltInSettings) {
+  TemporaryFolder folder;
+  std::string path = folder.File("brickwright_EX.ini");
+  struct Case {
+    const char* ini;
+    IniSettings expected;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"[TESTPLAY]\nPAGE=256\n", {}},
+      {"[TESTPLAY]\nPAGE=300\nSTATE=3\nHARD=2\n", {}},
+      {"[TESTPLAY]\nPAGE=0\nSTATE=2\nHARD=1\nBADGUYS=1\nINVINCIBLE=1\n", {true, 1, 2, 1, 1, true, 0}},
+      {"[TESTPLAY]\nPAGE=255\n[EDITOR]\nPROTECT=0\n", {false, 0, 0, 0, 0, true, 255}},
+      {"[EDITOR]\nPROTECT=2\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini);
+    WriteBytesToFile(path, c.ini);
+    IniSettings settings;
+    ReadEditorIni(path, settings);
+    ReadTestPlayIni(path, settings);
+    EXPECT_EQ(settings.protect, c.expected.protect);
+    EXPECT_EQ(settings.secondQuest, c.expected.secondQuest);
+    EXPECT_EQ(settings.playerState, c.expected.playerState);
+    EXPECT_EQ(settings.startPageEnemies, c.expected.startPageEnemies);
+    EXPECT_EQ(settings.invincible, c.expected.invincible);
+    EXPECT_EQ(settings.useFixedPage, c.expected.useFixedPage);
+    EXPECT_EQ(settings.fixedPage, c.expected.fixedPage);
+  }
+}
+
+TEST(IniFile, ProgramFolderIsTheFolderOfTheRunningProgram) {
+  std::string folder = ProgramFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.back(), '/');
+  EXPECT_EQ(ProgramFolderFile(INI_FILE_NAME), folder + "brickwright_EX.ini");
+}
+
+TEST(CommandLine, TheArgumentTextIsOnePath) {
+  const struct {
+    std::vector<const char*> argv;
+    const char* path;
+  } cases[] = {
+      {{"brickwright"}, ""},
+      {{"brickwright", "/roms/game.nes"}, "/roms/game.nes"},
+      {{"brickwright", "/my", "roms/game.nes"}, "/my roms/game.nes"},
+      {{"brickwright", "\"/my roms/game.nes\""}, "/my roms/game.nes"},
+      // A quoted path followed by a blank loses the blank, not the quote (the open then fails).
+      {{"brickwright", "\"/my roms/game.nes\" "}, "/my roms/game.nes\""},
+      {{"brickwright", "\""}, ""},
+  };
+  for (const auto& c : cases) {
+    std::string text = ArgumentText(int(c.argv.size()), c.argv.data());
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ImagePathFromCommandLine(text), c.path);
+  }
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,90 @@
+#pragma once
+// A frame made the way the program makes it, over a settings store in a temporary folder, with
+// message boxes and file dialogs answered by the test.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RomFixture.h"
+#include "app/qt/Application.h"
+#include "app/qt/MainFrame.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+
+namespace bw::test {
+
+class FrameTest : public ::testing::Test {
+ protected:
+  FrameTest() {
+    SetMessageHook([this](const MessageRequest& request) {
+      messages.push_back(request.text);
+      if (answers.empty()) return MessageAnswer::Cancel;
+      MessageAnswer answer = answers.front();
+      answers.pop_front();
+      return answer;
+    });
+    SetFileDialogHook([this](const FileDialogRequest& request) {
+      dialogs.push_back(request);
+      if (dialogAnswers.empty()) return FileDialogResult{};
+      FileDialogResult answer = dialogAnswers.front();
+      dialogAnswers.pop_front();
+      return answer;
+    });
+  }
+
+  ~FrameTest() override {
+    frame.reset();
+    SetMessageHook(nullptr);
+    SetFileDialogHook(nullptr);
+  }
+
+  /// A fresh state over this test's settings, and a frame started with `show` and `path`.
+  MainFrame& Start(const std::string& path = {}, ShowState show = ShowState::Normal) {
+    frame.reset();
+    state = std::make_unique<ShellState>();
+    state->store = SettingsStore{folder.File("config/settings.reg")};
+    state->calibrateJoystick = [] { return false; };
+    if (prepare) prepare(*state);
+    frame = CreateMainWindows(*state, show, path);
+    QApplication::processEvents();
+    return *frame;
+  }
+
+  /// Closes the frame as the user does; false when it stayed open.
+  bool Close() {
+    bool closed = frame->close();
+    if (closed) frame.reset();
+    return closed;
+  }
+
+  std::string WriteRom(const std::string& name = "game.nes", const RomFixture& fixture = RomFixture()) {
+    std::string path = folder.File(name);
+    WriteBytesToFile(path, fixture.FileBytes());
+    return path;
+  }
+
+  std::string LogText() const {
+    auto* edit = frame->findChild<QPlainTextEdit*>(QStringLiteral("7777"));
+    return edit ? edit->toPlainText().toStdString() : std::string();
+  }
+
+  bool MenuEnabled(uint32_t id) const { return frame->MenuAction(id)->isEnabled(); }
+
+  TemporaryFolder folder;
+  std::unique_ptr<ShellState> state;
+  std::unique_ptr<MainFrame> frame;
+  std::function<void(ShellState&)> prepare;  // runs before the frame is made
+  std::vector<std::string> messages;
+  std::deque<MessageAnswer> answers;
+  std::vector<FileDialogRequest> dialogs;
+  std::deque<FileDialogResult> dialogAnswers;
+};
+
+}  // namespace bw::test
