@@ -2,10 +2,10 @@
 ; It shows the RAM interface the snapshot sets up as tiles, so a test can read it back from the
 ; picture, then idles in a JMP to itself and counts NMIs, as the game waits for the next frame.
 ;
-; Name table 0, drawn with background palette 1 in columns 0-15:
-;   row 6: the 16 interface bytes listed at `interface`
+; Name table 0:
+;   row 6: the 16 interface bytes listed at `interface` (palette 2, as the snapshot left it)
 ;   row 8: the first 16 bytes at the terrain pointer ($E7), i.e. the room's terrain records
-;   row 9: the first 16 bytes at the enemy pointer ($E9)
+;   row 9: the first 16 bytes at the enemy pointer ($E9); rows 8-11, columns 0-15 in palette 1
 ;   column 20, rows 10-13: tile $55, written with the 32-byte increment
 ; Palette: backdrop $20 + area type ($074E), then the colours at `palette`.
 
@@ -83,14 +83,12 @@ start:
         sta PPUDATA
         dex
         bne @column
+        lda #$10                ; back to going across
+        sta PPUCTRL
 
-        lda #$3F                ; palette
-        ldx #$00
+        lda #$3F                ; palette; its $3F10 byte sets the backdrop of all eight
+        ldx #$01
         jsr setAddress
-        lda $074E
-        clc
-        adc #$20
-        sta PPUDATA
         ldx #0
 @palette:
         lda palette,x
@@ -98,6 +96,13 @@ start:
         inx
         cpx #31
         bne @palette
+        lda #$3F                ; so the backdrop goes last, through its $3F10 mirror
+        ldx #$10
+        jsr setAddress
+        lda $074E
+        clc
+        adc #$20
+        sta PPUDATA
 
         lda #0
         sta PPUSCROLL

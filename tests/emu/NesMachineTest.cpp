@@ -3,23 +3,31 @@
 #include <vector>
 
 #include "NesTestSupport.h"
+#include "RomFixture.h"
 
 namespace bw {
 namespace {
 
 using test::MakeMachine;
 
-// Fills PRG with `fill` and points every vector at $8000.
-void LoadProgram(NesMachine& machine, uint8_t fill, std::vector<uint8_t> start = {}) {
-  std::vector<uint8_t> prg(0x8000, fill);
-  for (size_t i = 0; i < start.size(); ++i) prg[i] = start[i];
-  for (uint32_t vector = 0x7FFA; vector < 0x8000; vector += 2) {
-    prg[vector] = 0x00;
-    prg[vector + 1] = 0x80;
-  }
-  MachineImage image;
-  image.prg = prg.data();
-  ASSERT_TRUE(NesLoadImage(machine, image));
+// Entry points of tests/asm/machineloops.s.
+constexpr uint16_t IDLE_LOOP = 0x8000;
+constexpr uint16_t TWO_JUMPS = 0x8010;
+constexpr uint16_t RAM_BYTES = 0x8020;
+constexpr uint16_t NMI_COUNT = 0x0010;
+
+// Loads the loops as the cartridge, resets the machine and starts at `entry`.
+void StartProgram(NesMachine& machine, uint16_t entry) {
+  std::vector<uint8_t> image = test::ReadAsmProgram("machineloops");
+  ASSERT_EQ(image.size(), 0x10000u);
+  MachineImage cartridge;
+  cartridge.prg = &image[0x8000];
+  ASSERT_TRUE(NesLoadImage(machine, cartridge));
+  NesReset(machine);
+  CpuContext context;
+  CpuGetContext(machine.cpu, &context);
+  context.pc = entry;
+  CpuSetContext(machine.cpu, &context);
 }
 
 TEST(NesMachine, LoadImageCopiesTheGivenBlocksAndPatchesRegisters) {
@@ -63,7 +71,7 @@ TEST(NesMachine, LoadImageCopiesTheGivenBlocksAndPatchesRegisters) {
 
 TEST(NesMachine, ResetClearsTheRunStateAndKeepsMemoryAndPpuRegisters) {
   auto machine = MakeMachine();
-  LoadProgram(*machine, 0xEA);
+  StartProgram(*machine, IDLE_LOOP);
   machine->memory[0x0123] = 0x45;
   machine->vram[0x2345] = 0x67;
   machine->oam[9] = 0x89;
@@ -84,7 +92,7 @@ TEST(NesMachine, ResetClearsTheRunStateAndKeepsMemoryAndPpuRegisters) {
   NesReset(*machine);
   CpuContext context;
   CpuGetContext(machine->cpu, &context);
-  EXPECT_EQ(context.pc, 0x8000);
+  EXPECT_EQ(context.pc, IDLE_LOOP);  // the reset vector
   EXPECT_EQ(context.s, 0xFF);
   EXPECT_FALSE(machine->addressLatch || machine->scrollLatch || machine->addressJustSet || machine->inVblank ||
                machine->demoRecording);
@@ -104,13 +112,13 @@ TEST(NesMachine, ResetClearsTheRunStateAndKeepsMemoryAndPpuRegisters) {
 
 TEST(NesMachine, LiveFrameDrawsLines8To231AndSignalsVerticalBlankAt243) {
   auto machine = MakeMachine();
-  LoadProgram(*machine, 0xEA);
-  NesReset(*machine);
+  StartProgram(*machine, IDLE_LOOP);
   uint8_t cleared = machine->screen.pixels[0][0];
   uint32_t framesReady = 0;
   machine->host.user = &framesReady;
   machine->host.frameReady = [](void* user) { ++*static_cast<uint32_t*>(user); };
   machine->ppuStatus = 0x30;
+  machine->ppuCtrl = 0x80;  // NMI on
   machine->oam[0] = 100;
   machine->oam[1] = 0x00;
   machine->patterns[0][0x00][3 * 8 + 2] = 1;  // first opaque row 3: the hit is at line 104
@@ -124,11 +132,13 @@ TEST(NesMachine, LiveFrameDrawsLines8To231AndSignalsVerticalBlankAt243) {
     if (step == 243) {
       EXPECT_EQ(framesReady, 1u);
       EXPECT_TRUE(machine->inVblank);
+      EXPECT_EQ(machine->memory[NMI_COUNT], 0);  // the handler runs from the next line on
     }
   }
   EXPECT_EQ(hitLines, std::vector<uint32_t>{104});
   EXPECT_EQ(vblankLines, std::vector<uint32_t>{243});
   EXPECT_EQ(framesReady, 1u);
+  EXPECT_EQ(machine->memory[NMI_COUNT], 1);
   EXPECT_FALSE(machine->inVblank);
   EXPECT_EQ(machine->ppuStatus, 0x30);  // vertical blank and hit cleared, the loader's bits kept
   EXPECT_EQ(machine->screen.pixels[7][0], cleared);
@@ -139,8 +149,8 @@ TEST(NesMachine, LiveFrameDrawsLines8To231AndSignalsVerticalBlankAt243) {
 
 TEST(NesMachine, FastFrameHas263LinesWithVerticalBlankFrom242) {
   auto machine = MakeMachine();
-  LoadProgram(*machine, 0xEA);
-  NesReset(*machine);
+  StartProgram(*machine, TWO_JUMPS);
+  machine->ppuCtrl = 0x80;
   machine->oam[0] = 50;
   NesRunScanlines(*machine, 49);
   EXPECT_EQ(machine->ppuStatus, 0);
@@ -152,7 +162,9 @@ TEST(NesMachine, FastFrameHas263LinesWithVerticalBlankFrom242) {
   EXPECT_EQ(machine->scanline, 242);
   EXPECT_EQ(machine->ppuStatus, 0xC0);
   EXPECT_FALSE(machine->inVblank);
-  NesRunScanlines(*machine, 20);
+  NesRunScanlines(*machine, 1);
+  EXPECT_EQ(machine->memory[NMI_COUNT], 1);
+  NesRunScanlines(*machine, 19);
   EXPECT_EQ(machine->scanline, 262);
   NesRunScanlines(*machine, 1);
   EXPECT_EQ(machine->scanline, 0);
@@ -161,24 +173,31 @@ TEST(NesMachine, FastFrameHas263LinesWithVerticalBlankFrom242) {
 
 TEST(NesMachine, IdleSkipJumpsToVerticalBlankAndTakesTheSkippedLinesOffTheCount) {
   struct Case {
-    std::vector<uint8_t> program;
+    uint16_t entry;
     uint32_t count;
     uint16_t scanlineAfter;
   };
   const Case cases[] = {
-      {{0x4C, 0x00, 0x80}, 1, 10},     // the first line only finds the loop
-      {{0x4C, 0x00, 0x80}, 2, 242},    // from line 10: straight to the vertical blank
-      {{0x4C, 0x00, 0x80}, 233, 242},  // 2 lines run + 231 skipped use up the count
-      {{0x4C, 0x00, 0x80}, 234, 243}, {{0x4C, 0x03, 0x80, 0x4C, 0x00, 0x80}, 2, 11},  // a loop of two jumps is not idle
+      {IDLE_LOOP, 1, 10},                         // the first line only finds the loop
+      {IDLE_LOOP, 2, 242},                        // from line 10: straight to the vertical blank
+      {IDLE_LOOP, 233, 242},                      // 2 lines run + 231 skipped use up the count
+      {IDLE_LOOP, 234, 243}, {TWO_JUMPS, 2, 11},  // a loop of two jumps is not idle
   };
   for (const Case& c : cases) {
     auto machine = MakeMachine();
-    LoadProgram(*machine, 0xEA, c.program);
-    NesReset(*machine);
+    StartProgram(*machine, c.entry);
     machine->scanline = 9;
     NesRunScanlines(*machine, c.count);
     EXPECT_EQ(machine->scanline, c.scanlineAfter) << c.count;
   }
+}
+
+TEST(NesMachine, RamAboveTheGamesTwoKibibytesIsNotAMirror) {
+  auto machine = MakeMachine();
+  StartProgram(*machine, RAM_BYTES);
+  NesRunScanlines(*machine, 1);
+  EXPECT_EQ(machine->memory[0x0800], 0x11);
+  EXPECT_EQ(machine->memory[0x0000], 0x22);
 }
 
 }  // namespace
