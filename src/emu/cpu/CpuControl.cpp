@@ -32,24 +32,29 @@ uint32_t CpuGetContextSize() {
   return sizeof(CpuContext);
 }
 
+namespace {
+
+void TakeInterrupt(CpuCore& core, uint16_t vector) {
+  if (core.context.memory == nullptr) return;
+  CpuRun r = LoadRun(core);
+  EnterInterrupt(r, vector);
+  StoreRun(r, core);
+}
+
+}  // namespace
+
 uint32_t CpuIrq(CpuCore& core) {
   if (core.context.p & FLAG_I) {
     core.context.irqPending = 1;
     return 1;
   }
   core.context.irqPending = 0;
-  if (core.context.memory == nullptr) return 0;
-  CpuRun r = LoadRun(core);
-  EnterInterrupt(r, IRQ_VECTOR);
-  StoreRun(r, core);
+  TakeInterrupt(core, IRQ_VECTOR);
   return 0;
 }
 
 uint32_t CpuNmi(CpuCore& core) {
-  if (core.context.memory == nullptr) return 0;
-  CpuRun r = LoadRun(core);
-  EnterInterrupt(r, NMI_VECTOR);
-  StoreRun(r, core);
+  TakeInterrupt(core, NMI_VECTOR);
   return 0;
 }
 
