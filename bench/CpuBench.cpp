@@ -70,6 +70,18 @@ void BM_CpuPlainMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_CpuPlainMemory)->Arg(SCANLINE_CYCLES)->Arg(SCANLINE_CYCLES* SCANLINES_PER_FRAME);
 
+// Tables like the NES machine's, serving only register ranges the workload never touches: every
+// absolute, indexed and indirect access walks the table and then goes to memory.
+void BM_CpuRegisterTable(benchmark::State& state) {
+  std::vector<uint8_t> memory = LoadWorkload();
+  const MemoryHandlerEntry reads[] = {
+      {0x2000, 0x3FFF, ReadRegister, nullptr, nullptr}, {0x4000, 0x4017, ReadRegister, nullptr, nullptr}, {}};
+  const MemoryHandlerEntry writes[] = {
+      {0x2000, 0x3FFF, nullptr, WriteRegister, nullptr}, {0x4000, 0x4017, nullptr, WriteRegister, nullptr}, {}};
+  RunWorkload(state, reads, writes, memory);
+}
+BENCHMARK(BM_CpuRegisterTable)->Arg(SCANLINE_CYCLES)->Arg(SCANLINE_CYCLES* SCANLINES_PER_FRAME);
+
 // The workload's buffers ($0400-$05FF) are served by handlers behind two register ranges, so
 // every absolute, indexed and indirect access walks the table and most call a handler.
 void BM_CpuHandlerTable(benchmark::State& state) {

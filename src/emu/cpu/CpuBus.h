@@ -9,7 +9,8 @@
 namespace bw::cpu {
 
 /// The first entry that covers `address`, or nullptr. A table ends at an entry whose low is $FFFF.
-[[gnu::noinline]] inline const MemoryHandlerEntry* WalkHandlerTable(const MemoryHandlerEntry* table, uint32_t address) {
+/// Inlined too: with a few register ranges in the table, the walk costs less than a call.
+BW_CPU_INLINE const MemoryHandlerEntry* WalkHandlerTable(const MemoryHandlerEntry* table, uint32_t address) {
   for (const MemoryHandlerEntry* entry = table; entry->low != 0xFFFF; ++entry) {
     if (entry->low <= address && address <= entry->high) return entry;
   }
