@@ -48,18 +48,23 @@ class CpuTest : public ::testing::Test {
 // What one CpuExec call runs for a given budget: costs are fixed per opcode (branches 3 either
 // way, nothing for page crossings), and a budget that cannot pay the next instruction is dropped.
 TEST_F(CpuTest, BudgetPaysWholeInstructionsOnly) {
+  // clang-format off
   struct Case {
     const char* snippet;
     uint8_t x, p;
     uint32_t budget, spent, advance;
   } cases[] = {
-      {"nop", 0, P_Z_SET, 2, 2, 1},       {"nop", 0, P_Z_SET, 1, 0, 0},
-      {"nop", 0, P_Z_SET, 3, 2, 1},       {"seven_cycle_run", 0, P_Z_SET, 113, 112, 16 * 3},
-      {"bne", 0, P_Z_CLEAR, 3, 3, 4},                                          // taken
-      {"bne", 0, P_Z_SET, 3, 3, 2},                                            // not taken
-      {"bne", 0, P_Z_CLEAR, 2, 0, 0},     {"lda_abs_x", 1, P_Z_SET, 4, 4, 3},  // $12FF + 1 crosses a page
-      {"lda_abs_x", 1, P_Z_SET, 3, 0, 0},
+      {"nop",             0, P_Z_SET,   2,   2,   1},
+      {"nop",             0, P_Z_SET,   1,   0,   0},
+      {"nop",             0, P_Z_SET,   3,   2,   1},
+      {"seven_cycle_run", 0, P_Z_SET,   113, 112, 16 * 3},
+      {"bne",             0, P_Z_CLEAR, 3,   3,   4},  // taken
+      {"bne",             0, P_Z_SET,   3,   3,   2},  // not taken
+      {"bne",             0, P_Z_CLEAR, 2,   0,   0},
+      {"lda_abs_x",       1, P_Z_SET,   4,   4,   3},  // $12FF + 1 crosses a page
+      {"lda_abs_x",       1, P_Z_SET,   3,   0,   0},
   };
+  // clang-format on
   for (const Case& row : cases) {
     SCOPED_TRACE(std::string(row.snippet) + " with budget " + std::to_string(row.budget));
     uint16_t start = Start(row.snippet, row.x, 0, row.p);
@@ -134,14 +139,20 @@ TEST_F(CpuTest, PendingIrqIsTakenRightAfterTheInstructionThatClearsI) {
 // The status byte on the stack: B set by PHP and BRK, clear from interrupt entry, bit 5 always 1.
 TEST_F(CpuTest, StatusBytePushedByEachPath) {
   enum Push { PHP, BRK, IRQ, NMI };
+  // clang-format off
   struct Case {
     Push push;
     uint8_t p, pushed;
     uint16_t vector;  // 0: no jump
   } cases[] = {
-      {PHP, 0x20, 0x30, 0},      {PHP, 0xE3, 0xF3, 0},      {BRK, 0x20, 0x30, 0xFFFE},
-      {IRQ, 0xE3, 0xE3, 0xFFFE}, {IRQ, 0xF3, 0xE3, 0xFFFE}, {NMI, 0xE7, 0xE7, 0xFFFA},
+      {PHP, 0x20, 0x30, 0},
+      {PHP, 0xE3, 0xF3, 0},
+      {BRK, 0x20, 0x30, 0xFFFE},
+      {IRQ, 0xE3, 0xE3, 0xFFFE},
+      {IRQ, 0xF3, 0xE3, 0xFFFE},  // B in the live p is not pushed by an interrupt
+      {NMI, 0xE7, 0xE7, 0xFFFA},  // taken with I set
   };
+  // clang-format on
   for (const Case& row : cases) {
     SCOPED_TRACE(testing::Message() << "push " << row.push << " of p " << int(row.p));
     uint16_t start = Start(row.push == BRK ? "brk" : "php", 0, 0, row.p);
@@ -170,12 +181,18 @@ TEST_F(CpuTest, StatusBytePushedByEachPath) {
 }
 
 TEST_F(CpuTest, PulledStatusIgnoresBitsFourAndFive) {
+  // clang-format off
   struct Case {
     const char* snippet;
     uint8_t pulled, p;
   } cases[] = {
-      {"plp_a", 0xFF, 0xEF}, {"plp_a", 0x00, 0x20}, {"plp_a", 0x10, 0x20}, {"rti_a", 0xCB, 0xEB}, {"rti_a", 0x30, 0x20},
+      {"plp_a", 0xFF, 0xEF},
+      {"plp_a", 0x00, 0x20},
+      {"plp_a", 0x10, 0x20},
+      {"rti_a", 0xCB, 0xEB},
+      {"rti_a", 0x30, 0x20},
   };
+  // clang-format on
   for (const Case& row : cases) {
     SCOPED_TRACE(testing::Message() << row.snippet << " pulling " << int(row.pulled));
     Start(row.snippet);
@@ -319,6 +336,7 @@ TEST_F(CpuHandlerTest, HandlersServeTheDataAndMemoryStaysUntouched) {
   Start("inc_abs");
   machine.Step();
   EXPECT_EQ(recorder.written, std::vector<uint8_t>{0x5B});
+  EXPECT_EQ(machine.memory[0x0005], 0x11);
 
   Start("sta_zp");
   c.a = 0x77;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "FlatCpu.h"
 #include "emu/Cpu.h"
@@ -105,13 +107,13 @@ TEST(NestestTest, DocumentedOpcodesFollowTheLog) {
     }
 
     int nextPage = PointerByteInNextPage(machine);
-    uint8_t saved = 0;
+    uint8_t saved = 0, aligned = 0;
     if (nextPage >= 0) {
       saved = machine.memory[nextPage];
-      machine.memory[nextPage] = machine.memory[(nextPage - 0x100) & 0xFF00];
+      aligned = machine.memory[nextPage] = machine.memory[(nextPage - 0x100) & 0xFF00];
     }
     uint32_t cost = machine.Step();
-    if (nextPage >= 0) machine.memory[nextPage] = saved;
+    if (nextPage >= 0 && machine.memory[nextPage] == aligned) machine.memory[nextPage] = saved;
     std::string current = text;
     ASSERT_TRUE(std::getline(log, text) && ParseLogLine(text, next)) << "the log ends before an undocumented opcode";
     // The log counts the hardware's cycles: taken branches and indexed reads that cross a page
