@@ -35,6 +35,24 @@ inline constexpr const char* UNDO_LOOP_EDIT = "ﾙｰﾌﾟの編集(ﾊﾞｲ�
 inline constexpr const char* UNDO_GAME_SETTINGS = "その他の設定";
 inline constexpr const char* UNDO_DEMO_RECORDER = "ﾃﾞﾓ ﾚｺｰﾀﾞｰ";
 
+// The Edit menu's undo item (printf format, with the snapshot's label).
+inline constexpr const char* UNDO_MENU_ITEM = "元に戻す(&U) %s";
+
+// Edit modes, by EditMode value.
+inline constexpr const char* EDIT_MODE_NAMES[2] = {"地形", "敵"};
+// The protection option's check box.
+inline constexpr const char* PROTECT_OPTION = "ﾙｰﾑごとのｵﾌﾞｼﾞｪｸﾄの保護機能を有効にする。";
+
+// Keyboard editing commands 10000-10011, in command order.
+inline constexpr const char* KEY_COMMAND_NAMES[12] = {"種類を+1",    "種類を-1",    "種類を+16",      "種類を-16",
+                                                      "位置を右へ",  "位置を左へ",  "位置を上へ",     "位置を下へ",
+                                                      "次のﾍﾟｰｼﾞへ", "前のﾍﾟｰｼﾞへ", "次のｵﾌﾞｼﾞｪｸﾄへ", "前のｵﾌﾞｼﾞｪｸﾄへ"};
+
+// Refusals of sending an object to another room (shown with the warning icon).
+inline constexpr const char* SEND_AFFECTS_PAGES = "送り元のｵﾌﾞｼﾞｪｸﾄは、ﾍﾟｰｼﾞの関係に影響を与えるｵﾌﾞｼﾞｪｸﾄです。";
+inline constexpr const char* SEND_NO_PLACE_ON_PAGE = "送り先のﾍﾟｰｼﾞには、ｵﾌﾞｼﾞｪｸﾄがありません。";
+inline constexpr const char* SEND_ROOM_FULL = "送り先のﾙｰﾑには、これ以上ｵﾌﾞｼﾞｪｸﾄを送ることができません。";
+
 // Room list texts (printf formats).
 inline constexpr const char* ROOM_LIST_AREA = "%d-%d (%d) [%.2xH]";
 inline constexpr const char* ROOM_LIST_TRANSFER = "[%.2xH] p=%d";
