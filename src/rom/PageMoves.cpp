@@ -108,6 +108,12 @@ bool PassFlagOn(Workspace& ws, ListKind kind, std::vector<Record>& records, size
   return true;
 }
 
+// The records of the current room's list and whether `index` is one of them.
+bool ReadForMove(const Workspace& ws, ListKind kind, int32_t index, std::vector<Record>& records) {
+  records = ReadRecords(ws, kind);
+  return index >= 0 && size_t(index) < records.size();
+}
+
 int32_t PreviousPageStart(ListKind kind, const std::vector<Record>& records, size_t index) {
   for (size_t k = index; k-- > 0;) {
     if (StartsPage(kind, records[k])) return int32_t(k);
@@ -118,8 +124,8 @@ int32_t PreviousPageStart(ListKind kind, const std::vector<Record>& records, siz
 }  // namespace
 
 bool MoveTerrainToNextPage(Workspace& ws, int32_t index) {
-  std::vector<Record> records = ReadRecords(ws, TERRAIN_LIST);
-  if (index < 0 || size_t(index) >= records.size()) return false;
+  std::vector<Record> records;
+  if (!ReadForMove(ws, TERRAIN_LIST, index, records)) return false;
   size_t i = size_t(index);
   // R alone on its page: moving it would leave the page empty.
   if (HasFlag(records[i]) && (i + 1 >= records.size() || StartsPage(TERRAIN_LIST, records[i + 1]))) return false;
@@ -129,8 +135,8 @@ bool MoveTerrainToNextPage(Workspace& ws, int32_t index) {
 }
 
 bool MoveTerrainToPreviousPage(Workspace& ws, int32_t index) {
-  std::vector<Record> records = ReadRecords(ws, TERRAIN_LIST);
-  if (index < 0 || size_t(index) >= records.size()) return false;
+  std::vector<Record> records;
+  if (!ReadForMove(ws, TERRAIN_LIST, index, records)) return false;
   size_t i = size_t(index);
   const Record& moved = records[i];
   if (TerrainRow(moved.bytes.data()) == TERRAIN_ROW_PAGE_SKIP || moved.page == 0) return false;
@@ -145,8 +151,8 @@ bool MoveTerrainToPreviousPage(Workspace& ws, int32_t index) {
 }
 
 bool MoveEnemyToNextPage(Workspace& ws, int32_t index) {
-  std::vector<Record> records = ReadRecords(ws, ENEMY_LIST);
-  if (index < 0 || size_t(index) >= records.size()) return false;
+  std::vector<Record> records;
+  if (!ReadForMove(ws, ENEMY_LIST, index, records)) return false;
   size_t i = size_t(index);
   bool laterPage = std::any_of(records.begin() + index + 1, records.end(),
                                [&](const Record& record) { return record.page > records[i].page; });
@@ -161,8 +167,8 @@ bool MoveEnemyToNextPage(Workspace& ws, int32_t index) {
 }
 
 bool MoveEnemyToPreviousPage(Workspace& ws, int32_t index) {
-  std::vector<Record> records = ReadRecords(ws, ENEMY_LIST);
-  if (index < 0 || size_t(index) >= records.size()) return false;
+  std::vector<Record> records;
+  if (!ReadForMove(ws, ENEMY_LIST, index, records)) return false;
   size_t i = size_t(index);
   const Record& moved = records[i];
   if (EnemyRow(moved.bytes.data()) == ENEMY_ROW_PAGE_SKIP) return false;
