@@ -95,7 +95,7 @@ void BuildArbitrary(Workspace& ws, Input& in) {
   size_t count = std::min<size_t>(in.size, CPU_SPACE_SIZE - WORLD_START_TABLE);
   std::memcpy(&ws.rom.cpuSpace[WORLD_START_TABLE], in.data, count);
   size_t tail = std::min<size_t>(in.size, 64);
-  std::memcpy(&ws.rom.cpuSpace[CPU_SPACE_SIZE - tail], in.data, tail);
+  std::memcpy(ws.rom.cpuSpace.data() + CPU_SPACE_SIZE - tail, in.data, tail);
 }
 
 // Every room's lists, read from the pointers to the terminator (up to a bound).

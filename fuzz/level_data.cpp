@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if ((p[6] & 0x0C) == 0x0C) std::memset(&rom.cpuSpace[0xE000], 0, CPU_SPACE_SIZE - 0xE000);
   std::memcpy(&rom.cpuSpace[WORLD_START_TABLE], data, std::min<size_t>(size, CPU_SPACE_SIZE - WORLD_START_TABLE));
   size_t tail = std::min<size_t>(size, p[5]);
-  std::memcpy(&rom.cpuSpace[CPU_SPACE_SIZE - tail], data, tail);
+  std::memcpy(rom.cpuSpace.data() + CPU_SPACE_SIZE - tail, data, tail);
   rom.loaded = true;
   RebuildRoomTables(*ws);
   ws->editor = EditorState{};
