@@ -37,6 +37,7 @@ int CommandInfo(const CommandContext& context);
 int CommandRooms(const CommandContext& context);
 int CommandStrings(const CommandContext& context);
 int CommandLoops(const CommandContext& context);
+int CommandObjects(const CommandContext& context);
 int CommandRender(const CommandContext& context);
 int CommandMap(const CommandContext& context);
 

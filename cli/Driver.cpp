@@ -25,6 +25,8 @@ constexpr Command COMMANDS[] = {
     {"strings", "ROM", 1, "", "the game's twenty text strings, decoded as the string dialog shows them",
      CommandStrings},
     {"loops", "ROM", 1, "", "the castle loop tables in the loop dialog's hexadecimal form", CommandLoops},
+    {"objects", "ROM ROOM [--enemies]", 2, "--enemies",
+     "a room's terrain (or enemy) objects as the object list shows them", CommandObjects},
     {"render", "ROM ROOM PAGE -o FILE.png [--no-sprites]", 3, "-o --no-sprites",
      "the 256 x 224 picture of one page, as the object view shows it", CommandRender},
     {"map", "ROM ROOM -o FILE.png [--grid] [--marks] [--no-sprites]", 2, "-o --grid --marks --no-sprites",

@@ -9,6 +9,7 @@
 #include "Commands.h"
 #include "emu/RoomRenderer.h"
 #include "rom/CommandCursor.h"
+#include "rom/EnemyDisplay.h"
 #include "rom/Format.h"
 
 namespace bw::cli {

@@ -4,6 +4,7 @@
 #include "emu/RoomRenderer.h"
 #include "emu/SpriteDefs.h"
 #include "rom/CommandCursor.h"
+#include "rom/EnemyCatalogue.h"
 #include "rom/Workspace.h"
 
 namespace bw {
@@ -59,11 +60,10 @@ void BuildSpriteOverlay(NesMachine& machine, const Workspace& ws, int room, uint
     uint8_t record[2] = {cursor.Byte(0), cursor.Byte(1)};
     uint32_t row = EnemyRow(record);
     if (cursor.page == 0 || row == ENEMY_ROW_ROOM_TRANSFER || row == ENEMY_ROW_PAGE_SKIP) continue;
-    uint32_t type = record[1] & 0x3F;
-    int32_t column = int32_t(EnemyColumn(record)) + EnemyColumnOffset(type);
-    int32_t fixedRow = EnemyFixedRow(type);
-    int32_t y = fixedRow != 0 ? fixedRow + 1 : int32_t(row);
-    PlaceDef(overlay, AdjustedSpriteDef(type, adjustments), column, y, int64_t(cursor.page) - page);
+    const EnemyTypeEntry& type = EnemyTypeOf(record[1]);
+    int32_t column = int32_t(EnemyColumn(record)) + type.columnOffset;
+    int32_t y = type.fixedRow != 0 ? type.fixedRow + 1 : int32_t(row);
+    PlaceDef(overlay, AdjustedSpriteDef(record[1] & 0x3F, adjustments), column, y, int64_t(cursor.page) - page);
   }
 
   for (bool ok = OpenTerrainCursor(cursor, ws, room); ok; ok = NextTerrain(cursor)) {
