@@ -62,6 +62,18 @@ void BM_RenderRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderRoom)->Unit(benchmark::kMicrosecond);
 
+// The screen alone (lines 8-238 with the overlay's sprites): the drawing share of a rendering.
+void BM_RenderScreen(benchmark::State& state) {
+  Fixture fixture;
+  if (!fixture.Ready(state)) return;
+  RenderRoom(*fixture.machine, *fixture.ws, 0, 1);
+  for (auto _ : state) {
+    NesRenderScreen(*fixture.machine);
+    benchmark::DoNotOptimize(fixture.machine->screen.pixels[100][100]);
+  }
+}
+BENCHMARK(BM_RenderScreen)->Unit(benchmark::kMicrosecond);
+
 // One live frame: 262 scanlines, 224 of them drawn, over the picture a rendering left behind.
 void BM_LiveFrame(benchmark::State& state) {
   Fixture fixture;
