@@ -35,5 +35,8 @@ bool ParseRoomId(const CommandContext& context, const Workspace& ws, const std::
 
 int CommandInfo(const CommandContext& context);
 int CommandRooms(const CommandContext& context);
+int CommandStrings(const CommandContext& context);
+int CommandLoops(const CommandContext& context);
+int CommandObjects(const CommandContext& context);
 
 }  // namespace bw::cli

@@ -22,6 +22,11 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"info", "ROM", 1, "", "header facts, trainer and the number of worlds", CommandInfo},
     {"rooms", "ROM", 1, "", "the room list as the room selection shows it, and every room's data", CommandRooms},
+    {"strings", "ROM", 1, "", "the game's twenty text strings, decoded as the string dialog shows them",
+     CommandStrings},
+    {"loops", "ROM", 1, "", "the castle loop tables in the loop dialog's hexadecimal form", CommandLoops},
+    {"objects", "ROM ROOM [--enemies]", 2, "--enemies",
+     "a room's terrain (or enemy) objects as the object list shows them", CommandObjects},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -20,10 +20,14 @@ using MemoryWriteHandler = void (*)(uint32_t address, uint32_t value, const Memo
 
 /// One entry of a handler table. A table is an array ended by an entry whose low is $FFFF;
 /// entries are tried in order and the first with low <= address <= high serves the access.
-/// An address no entry covers is accessed directly in memory.
+/// An address no entry covers, or whose entry has no function for the access, is accessed
+/// directly in memory; a null table pointer stands for an empty table.
+/// Before a handler runs, a, x, y, s and pc (the next instruction) are current in the live context
+/// and the elapsed counter is up to date; afterwards x, y, pc and the memory pointer are taken
+/// back from it (p is not current during the call).
 struct MemoryHandlerEntry {
-  uint32_t low = 0xFFFF;  // first address served; $FFFF ends the table
-  uint32_t high = 0;      // last address served (inclusive)
+  uint32_t low = 0xFFFF;               // first address served; $FFFF ends the table
+  uint32_t high = 0;                   // last address served (inclusive)
   MemoryReadHandler read = nullptr;    // used in read tables
   MemoryWriteHandler write = nullptr;  // used in write tables
   void* user = nullptr;                // the owner's value; the core never reads it
@@ -46,11 +50,13 @@ struct CpuContext {
 /// CpuExec's result when the budget ran out (otherwise: the address of an undefined opcode).
 constexpr uint32_t CPU_EXEC_COMPLETE = 0x80000000;
 
-/// One CPU: the live registers and the two cycle counters.
+/// One CPU: the live registers and the two cycle counters. The counters are shared with other
+/// threads and only the operations below touch them (atomically).
 struct CpuCore {
   CpuContext context;
-  uint32_t remaining = 0;  // budget left in the running CpuExec
-  uint32_t elapsed = 0;    // grows by the cost of every executed instruction
+  uint32_t remaining = 0;       // budget left in the running CpuExec; CpuAbortSlice lowers it
+  uint32_t elapsed = 0;         // grows by the cost of every executed instruction; only CpuExec writes it
+  uint32_t elapsedCleared = 0;  // `elapsed` when CpuElapsedCycles last cleared the counter
 };
 
 /// Does nothing (the core needs no set-up); kept for symmetry with the machine's start-up.
@@ -59,7 +65,8 @@ void CpuInit(CpuCore& cpu);
 void CpuReset(CpuCore& cpu);
 /// Runs instructions until the budget cannot pay for the next one. The budget is not carried
 /// over between calls. Returns CPU_EXEC_COMPLETE, or the address of an undefined opcode (pc
-/// stays on it, its cost is not charged).
+/// stays on it, nothing is charged; it is reported once at least 2 cycles of budget are left).
+/// Without memory it runs nothing.
 uint32_t CpuExec(CpuCore& cpu, uint32_t budget);
 void CpuGetContext(const CpuCore& cpu, CpuContext* context);
 /// Takes the registers, the memory pointer and the handler tables from `context`.
@@ -69,7 +76,9 @@ uint32_t CpuGetContextSize();
 uint32_t CpuIrq(CpuCore& cpu);
 /// Non-maskable interrupt, always taken; returns 0.
 uint32_t CpuNmi(CpuCore& cpu);
-/// Makes the running CpuExec return before its next instruction.
+/// Makes the running CpuExec return before its next instruction. May be called from a handler
+/// or from another thread; the core notices it after handler calls and at every jump, call,
+/// return and taken branch, so a running slice ends within one straight run of code.
 void CpuAbortSlice(CpuCore& cpu);
 /// The elapsed-cycle counter; with `clear` it is reset to 0 as it is read.
 uint32_t CpuElapsedCycles(CpuCore& cpu, bool clear);

@@ -35,81 +35,84 @@ inline constexpr const char* UNDO_LOOP_EDIT = "ﾙｰﾌﾟの編集(ﾊﾞｲ�
 inline constexpr const char* UNDO_GAME_SETTINGS = "その他の設定";
 inline constexpr const char* UNDO_DEMO_RECORDER = "ﾃﾞﾓ ﾚｺｰﾀﾞｰ";
 
+// The Edit menu's undo item (printf format, with the snapshot's label).
+inline constexpr const char* UNDO_MENU_ITEM = "元に戻す(&U) %s";
+
+// Edit modes, by EditMode value.
+inline constexpr const char* EDIT_MODE_NAMES[2] = {"地形", "敵"};
+// The protection option's check box.
+inline constexpr const char* PROTECT_OPTION = "ﾙｰﾑごとのｵﾌﾞｼﾞｪｸﾄの保護機能を有効にする。";
+
+// Keyboard editing commands 10000-10011, in command order.
+inline constexpr const char* KEY_COMMAND_NAMES[12] = {"種類を+1",    "種類を-1",    "種類を+16",      "種類を-16",
+                                                      "位置を右へ",  "位置を左へ",  "位置を上へ",     "位置を下へ",
+                                                      "次のﾍﾟｰｼﾞへ", "前のﾍﾟｰｼﾞへ", "次のｵﾌﾞｼﾞｪｸﾄへ", "前のｵﾌﾞｼﾞｪｸﾄへ"};
+
+// Refusals of sending an object to another room (shown with the warning icon).
+inline constexpr const char* SEND_AFFECTS_PAGES = "送り元のｵﾌﾞｼﾞｪｸﾄは、ﾍﾟｰｼﾞの関係に影響を与えるｵﾌﾞｼﾞｪｸﾄです。";
+inline constexpr const char* SEND_NO_PLACE_ON_PAGE = "送り先のﾍﾟｰｼﾞには、ｵﾌﾞｼﾞｪｸﾄがありません。";
+inline constexpr const char* SEND_ROOM_FULL = "送り先のﾙｰﾑには、これ以上ｵﾌﾞｼﾞｪｸﾄを送ることができません。";
+
 // Room list texts (printf formats).
 inline constexpr const char* ROOM_LIST_AREA = "%d-%d (%d) [%.2xH]";
 inline constexpr const char* ROOM_LIST_TRANSFER = "[%.2xH] p=%d";
 
+// Object descriptions (printf formats). Type names come from the catalogues; the header labels
+// that name row-14 changes are in TerrainHeader.h.
+inline constexpr const char* DESCRIBE_LENGTH = "長さ%dの%s";
+inline constexpr const char* DESCRIBE_TERRAIN_PAGE_SKIP = "%s:%.2d";
+inline constexpr const char* DESCRIBE_UNKNOWN_OBJECT = "不明なｵﾌﾞｼﾞｪｸﾄ";
+inline constexpr const char* DESCRIBE_SCENERY_CHANGE = "景色:%s ﾌﾞﾛｯｸ:%s";
+inline constexpr const char* DESCRIBE_BACKGROUND_CHANGE = "背景:%s";
+// Written with full-width katakana, unlike the catalogue's name of the type.
+inline constexpr const char* DESCRIBE_LIFT_ROPE = "縦位置0、長さ13のリフトの縦ロープ";
+inline constexpr const char* DESCRIBE_CASTLE = "長さ%dの城";
+inline constexpr const char* DESCRIBE_RUNAWAY = "*暴走";
+inline constexpr const char* DESCRIBE_STAIRS = "幅%d・高さ%dの階段";
+inline constexpr const char* DESCRIBE_STAIRS_9X8 = "幅9・高さ8の階段";
+inline constexpr const char* DESCRIBE_STAIRS_9X8_BROKEN = "*幅9・高さ8の階段";
+inline constexpr const char* DESCRIBE_NOTHING = "*無し";
+inline constexpr const char* DESCRIBE_ROOM_TRANSFER = "ﾙｰﾑ間移動の命令[%.2xH(%s),w=%d,p=%d]";
+inline constexpr const char* DESCRIBE_ENEMY_PAGE_SKIP = "ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞ : %.2d";
+inline constexpr const char* DESCRIBE_ENEMY = "%s%s";
+inline constexpr const char* DESCRIBE_FROM_53 = "（5-3以降出現）";
+
 // Area type names, by AreaType value.
 inline constexpr const char* AREA_TYPE_NAMES[4] = {"海", "地上", "地下", "城"};
 
-// Enemy type names, by type 0-63. A leading "*" marks a type the game does not use as a normal
-// object.
-inline constexpr const char* ENEMY_TYPE_NAMES[64] = {
-    "青いﾉｺﾉｺ",                 // 0
-    "赤いﾉｺﾉｺ",                 // 1
-    "ﾒｯﾄ",                      // 2
-    "赤いﾉｺﾉｺ(往復)",           // 3
-    "青いﾉｺﾉｺ(停止)",           // 4
-    "ﾊﾝﾏｰﾌﾞﾛｽ",                 // 5
-    "ｸﾘﾎﾞｰ",                    // 6
-    "ｹﾞｯｿｰ",                    // 7
-    "ｷﾗｰ",                      // 8
-    "青いﾊﾟﾀﾊﾟﾀ(停止)",         // 9
-    "青いﾌﾟｸﾌﾟｸ(直進)",         // 10
-    "赤いﾌﾟｸﾌﾟｸ(直進)",         // 11
-    "ﾊﾞﾌﾞﾙ",                    // 12
-    "ﾊﾟｯｸﾝﾌﾗﾜｰ",                // 13
-    "青いﾊﾟﾀﾊﾟﾀ(跳ねる)",       // 14
-    "赤いﾊﾟﾀﾊﾟﾀ(上下)",         // 15
-    "青いﾊﾟﾀﾊﾟﾀ(左右)",         // 16
-    "ｼﾞｭｹﾞﾑ",                   // 17
-    "ﾄｹﾞｿﾞｰ(停止)",             // 18
-    "逆さﾊﾟｯｸﾝﾌﾗﾜｰ",            // 19
-    "赤いﾌﾟｸﾌﾟｸ(空飛、連続)",   // 20
-    "ｸｯﾊﾟの炎",                 // 21
-    "*暴走",                    // 22
-    "ｷﾗｰ(ﾌﾟｸﾌﾟｸ)連続",          // 23
-    "*無し",                    // 24
-    "*無し",                    // 25
-    "*無し",                    // 26
-    "ﾌｧｲｱｰﾊﾞｰ(右回転)",         // 27
-    "ﾌｧｲｱｰﾊﾞｰ(右高速回転)",     // 28
-    "ﾌｧｲｱｰﾊﾞｰ(左回転)",         // 29
-    "ﾌｧｲｱｰﾊﾞｰ(左高速回転)",     // 30
-    "ﾛﾝｸﾞﾌｧｲｱｰﾊﾞｰ（右回転)",    // 31
-    "ﾌｧｲｱｰﾊﾞｰ",                 // 32
-    "ﾌｧｲｱｰﾊﾞｰ",                 // 33
-    "ﾌｧｲｱｰﾊﾞｰ",                 // 34
-    "*無し",                    // 35
-    "ﾘﾌﾄ(天秤)",                // 36
-    "ﾘﾌﾄ(上下)",                // 37
-    "ﾘﾌﾄ(上昇)",                // 38
-    "ﾘﾌﾄ(下降)",                // 39
-    "ﾘﾌﾄ(左右)",                // 40
-    "ﾘﾌﾄ(落下)",                // 41
-    "ﾘﾌﾄ(前進)",                // 42
-    "小さいﾘﾌﾄ(上昇)",          // 43
-    "小さいﾘﾌﾄ(下降)",          // 44
-    "ｸｯﾊﾟ",                     // 45
-    "*生きているｷﾉｺ",           // 46
-    "*ｷﾉｺの出る音だけ",         // 47
-    "*無し",                    // 48
-    "*無し",                    // 49
-    "にせｼﾞｬﾝﾌﾟ台",             // 50
-    "*無し",                    // 51
-    "ﾜｰﾌﾟｿﾞｰﾝ",                 // 52
-    "ｷﾉﾋﾟｵ(ﾋﾟｰﾁ姫)",            // 53
-    "*暴走",                    // 54
-    "2体のｸﾘﾎﾞｰ(縦位置10)",     // 55
-    "3体のｸﾘﾎﾞｰ(縦位置10)",     // 56
-    "2体のｸﾘﾎﾞｰ(縦位置6)",      // 57
-    "3体のｸﾘﾎﾞｰ(縦位置6)",      // 58
-    "2体の青いﾉｺﾉｺ(縦位置10)",  // 59
-    "3体の青いﾉｺﾉｺ(縦位置10)",  // 60
-    "2体の青いﾉｺﾉｺ(縦位置6)",   // 61
-    "3体の青いﾉｺﾉｺ(縦位置6)",   // 62
-    "*無し",                    // 63
+// The world division command's log line (printf format).
+inline constexpr const char* LOG_WORLD_DIVISIONS = "$9CB4 : %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH";
+
+// The game's text strings, by entry number.
+inline constexpr const char* GAME_STRING_LABELS[20] = {
+    "mario(ｽﾃｰﾀｽ)",
+    "mario(2P時のﾀｲﾑｱｯﾌﾟ)",
+    "mario(ｹﾞｰﾑｵｰﾊﾞｰ時)",
+    "luigi(ｽﾃｰﾀｽ表示/2P時のﾀｲﾑｱｯﾌﾟ/ｹﾞｰﾑｵｰﾊﾞｰ)",
+    "world  time(ｽﾃｰﾀｽ)",
+    "world(ｲﾝﾄﾛ画面)",
+    "time up",
+    "game over",
+    "welcome to warp zone!",
+    "thank you mario!",
+    "thank you luigi!",
+    "but our princess is in",
+    "another castle!",
+    "your quest is over.",
+    "we present you a new quest.",
+    "push button b",
+    "to select a world",
+    "著作権表示(ﾀｲﾄﾙ画面)",
+    "1 player game(ﾀｲﾄﾙ画面)",
+    "2 player game(ﾀｲﾄﾙ画面)",
 };
+
+// Castle loop fields, by field of the loop dialog.
+inline constexpr const char* LOOP_LABEL_WORLD = "ﾜｰﾙﾄﾞ ((ﾜｰﾙﾄﾞ) -1で指定)";
+inline constexpr const char* LOOP_LABEL_PAGE = "ﾍﾟｰｼﾞ (ﾙｰﾌﾟｺﾏﾝﾄﾞのあるﾍﾟｰｼﾞの次のﾍﾟｰｼﾞ)";
+inline constexpr const char* LOOP_LABEL_HEIGHT = "縦位置の条件 (上位4ﾋﾞｯﾄで指定。00=-1, 10=0, 20=1, …, f0=15)";
+inline constexpr const char* LOOP_LABEL_RETURN = "戻り位置（地形用ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞの先頭からの0起算によるﾊﾞｲﾄ数）";
+inline constexpr const char* LOOP_GROUP_WORLD7 = "ﾜｰﾙﾄﾞ7のﾙｰﾌﾟの設定";
 
 // Graphics choices of the vertically stacked round object, in list order; the last stands for
 // tiles that match none of the others.

@@ -16,6 +16,7 @@
 #include "app/qt/MainFrame.h"
 #include "platform/DialogPlacement.h"
 #include "platform/UpDownControl.h"
+#include "rom/EnemyCatalogue.h"
 #include "rom/Format.h"
 #include "rom/Texts.h"
 #include "views/ObjectViewWindow.h"
@@ -178,14 +179,14 @@ void GameSettingsSheet::BuildBowserPage() {
   auto* worlds = WorldList(page, BOWSER_WORLD_LIST);
   grid->addWidget(worlds, 3, 0);
   auto* types = Named(new QComboBox(page), BOWSER_TYPE_LIST);
-  for (const char* name : texts::ENEMY_TYPE_NAMES) types->addItem(Text(name));
+  for (const EnemyTypeEntry& type : ENEMY_TYPES) types->addItem(Text(type.name));
   types->setMaxVisibleItems(16);
   grid->addWidget(types, 3, 1, Qt::AlignTop);
   // A stored byte beyond the 64 types shows no type and stays as it is unless one is chosen.
   connect(worlds, &QListWidget::currentRowChanged, this, [this, types](int world) {
     if (world >= 0 && uint32_t(world) < mIdentities.count) {
       uint8_t type = mIdentities.bytes[world];
-      types->setCurrentIndex(type < std::size(texts::ENEMY_TYPE_NAMES) ? int(type) : -1);
+      types->setCurrentIndex(type < ENEMY_TYPE_COUNT ? int(type) : -1);
     }
   });
   connect(types, &QComboBox::currentIndexChanged, this, [this, worlds](int type) {
