@@ -80,6 +80,14 @@ inline constexpr const char* TIME_LIMIT_LABELS[3] = {"400", "300", "200"};
 inline constexpr const char* TIME_LIMIT_ENTRY_FORMAT = "%d";
 inline constexpr const char* TIME_LIMIT_UNKNOWN = "不明";
 
+// String dialog STRINGEDITDLG and loop dialog LOOPEDITDLG.
+inline constexpr const char* STRING_EDIT_CAPTION = "文字列の編集";
+inline constexpr const char* STRING_KIND_LABEL = "種類";
+inline constexpr const char* STRING_TEXT_LABEL = "文字列";
+inline constexpr const char* STRING_LENGTH_SUFFIX = "文字まで";
+inline constexpr const char* STRING_WRITE_BUTTON = "書きこみ";
+inline constexpr const char* LOOP_EDIT_CAPTION = "ﾙｰﾌﾟの編集";
+
 // The save-as dialog's refusal of a read-only file (%1: its name; a Qt argument, not printf).
 inline constexpr const char* READ_ONLY_TARGET = "%1 は読み取り専用です。";
 
