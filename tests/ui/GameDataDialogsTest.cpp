@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "FrameFixture.h"
 #include "app/core/Commands.h"
@@ -15,20 +14,6 @@ namespace bw::test {
 namespace {
 
 constexpr uint16_t TIME_UP = 0x87A3;  // entry 6, 7 bytes
-
-// Runs `act` on the modal dialog as soon as it is shown; a dialog that `act` left open fails
-// the test and is cancelled, so that the test goes on.
-void WhenModal(std::function<void(QDialog&)> act) {
-  QTimer::singleShot(0, [act] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_TRUE(dialog);
-    act(*dialog);
-    if (dialog->isVisible()) {
-      ADD_FAILURE() << "the dialog stayed open";
-      dialog->reject();
-    }
-  });
-}
 
 template <typename T>
 T* Control(QDialog& dialog, int id) {

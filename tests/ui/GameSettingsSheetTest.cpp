@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 
 #include "FrameFixture.h"
 #include "app/core/Commands.h"
@@ -36,20 +35,6 @@ RomFixture SettingsRom() {
       .Poke(PIRANHA_CODE_ADDRESS, {0x0D, 0x5F, 0x07, 0xF0, 0x2B})
       .Poke(ROUND_OBJECT_TILES_ADDRESS, {0x24, 0x2F, 0x24, 0x3D})
       .Poke(TIME_LIMIT_ADDRESSES[0], {4, 3, 2});
-}
-
-// Runs `act` on the modal dialog as soon as it is shown; a dialog that `act` left open fails
-// the test and is cancelled, so that the test goes on.
-void WhenModal(std::function<void(QDialog&)> act) {
-  QTimer::singleShot(0, [act] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_TRUE(dialog);
-    act(*dialog);
-    if (dialog->isVisible()) {
-      ADD_FAILURE() << "the dialog stayed open";
-      dialog->reject();
-    }
-  });
 }
 
 QWidget* OpenPage(QDialog& sheet, int page) {
