@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 
 #include "FrameFixture.h"
 #include "app/core/Commands.h"
@@ -13,15 +12,6 @@
 
 namespace bw::test {
 namespace {
-
-// Runs `act` on the modal dialog as soon as it is shown.
-void WhenModal(std::function<void(QDialog&)> act) {
-  QTimer::singleShot(0, [act] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_TRUE(dialog);
-    act(*dialog);
-  });
-}
 
 void Click(QDialog& dialog, const char* id) {
   auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(id));

@@ -6,8 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +22,20 @@
 #include "platform/MessageBox.h"
 
 namespace bw::test {
+
+// Runs `act` on the modal dialog as soon as it is shown; a dialog that `act` left open fails
+// the test and is cancelled, so that the test goes on.
+inline void WhenModal(std::function<void(QDialog&)> act) {
+  QTimer::singleShot(0, [act] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    act(*dialog);
+    if (dialog->isVisible()) {
+      ADD_FAILURE() << "the dialog stayed open";
+      dialog->reject();
+    }
+  });
+}
 
 class FrameTest : public ::testing::Test {
  protected:
