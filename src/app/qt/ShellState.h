@@ -14,6 +14,7 @@
 #include "app/core/LogBuffer.h"
 #include "app/core/SettingsStore.h"
 #include "app/core/ShellSettings.h"
+#include "emu/NesMachine.h"
 #include "rom/Workspace.h"
 
 namespace bw {
@@ -32,7 +33,7 @@ struct MachineBinding {
   /// Rebuilds the machine's pattern cache from the image's CHR ROM.
   std::function<void(const RomImage&)> decodePatterns;
   /// The picture: 256 x 240 colour indices, top row first, and the 256-entry colour table
-  /// (0xAARRGGBB).
+  /// (0x00RRGGBB; the window shows them opaque).
   const uint8_t* pixels = nullptr;
   const uint32_t* colours = nullptr;
   /// Set by the shell: asks the emulator window to repaint (queued to the user-interface thread).
@@ -61,6 +62,7 @@ struct ShellState {
   SettingsStore store;
   std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
   LogBuffer log;
+  std::unique_ptr<NesMachine> nes;  // the one emulated machine, made by AttachMachine
   MachineBinding machine;
   FrameDriver driver;  // after the machine, so that it stops before the machine's binding goes
   ShellHooks hooks;
