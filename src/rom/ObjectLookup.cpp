@@ -81,6 +81,18 @@ int32_t FindRecordAtPage(const Workspace& ws, ListKind kind, int room, ObjectQue
   return NO_OBJECT;
 }
 
+std::vector<PositionMatch> ListRecordsAtPosition(const Workspace& ws, ListKind kind, int room, int32_t page,
+                                                 uint32_t column, uint32_t row) {
+  std::vector<PositionMatch> matches;
+  ObjectQuery query{QUERY_BY_POSITION, column, row};
+  int64_t target = std::max(page, 0);
+  CommandCursor cursor;
+  for (bool ok = OpenListCursor(cursor, ws, kind, room); ok; ok = NextRecord(cursor)) {
+    if (MatchesPosition(cursor, query, target)) matches.push_back({int32_t(cursor.index), cursor.Bytes()});
+  }
+  return matches;
+}
+
 int32_t FindTerrainByIndex(const Workspace& ws, int room, int32_t index, uint8_t* copy, uint32_t* page) {
   return FindRecordByIndex(ws, TERRAIN_LIST, room, index, copy, page);
 }

@@ -3,6 +3,7 @@
 // Lookups answer a record index or byte offset, -1 for none and -2 for several matches.
 
 #include <cstdint>
+#include <vector>
 
 #include "rom/CommandCursor.h"
 
@@ -35,6 +36,17 @@ int32_t FindRecordByIndex(const Workspace& ws, ListKind kind, int room, int32_t 
 /// edges). Answers the index, -1 or -2 (several records at the position).
 int32_t FindRecordAtPage(const Workspace& ws, ListKind kind, int room, ObjectQuery* query, int32_t page,
                          bool takePrevious);
+
+/// One record found at a position.
+struct PositionMatch {
+  int32_t index = 0;
+  BadguysCommand record{};  // its bytes (its own length; the others zero)
+};
+
+/// Every record of the room's list of `kind` that a position query for (column, row) on `page`
+/// matches, in list order: the objects behind an answer of -2.
+std::vector<PositionMatch> ListRecordsAtPosition(const Workspace& ws, ListKind kind, int room, int32_t page,
+                                                 uint32_t column, uint32_t row);
 
 int32_t FindTerrainByIndex(const Workspace& ws, int room, int32_t index, uint8_t* copy = nullptr,
                            uint32_t* page = nullptr);
