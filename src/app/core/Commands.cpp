@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/core/ObjectViewGeometry.h"
+
 namespace bw {
 
 bool IsRomCommand(uint32_t id) {
@@ -21,6 +23,21 @@ bool IsMenuItemEnabled(uint32_t id, const MenuInputs& inputs) {
     // Decided afresh every time: a room chosen after a transfer room enables it again.
     case CMD_HALFWAY_TEST_PLAY:
       return !inputs.isSubRoom;
+    default:
+      return true;
+  }
+}
+
+bool IsViewPopupItemEnabled(uint32_t id, const ViewPopupInputs& inputs) {
+  if (!inputs.loaded) return false;
+  switch (id) {
+    case CMD_TEST_PLAY_HERE:
+      return inputs.row <= VIEW_LAST_START_ROW;
+    case CMD_VIEW_NEXT_PAGE:
+    case CMD_VIEW_PREVIOUS_PAGE:
+    case CMD_EDIT_OBJECT:
+    case CMD_SEND_OBJECT:
+      return inputs.roomHasObjects;
     default:
       return true;
   }

@@ -45,6 +45,17 @@ enum CommandId : uint32_t {
   CMD_TOGGLE_LOG_VIEW = 1072,
 };
 
+/// The object view's popup commands (menu MAPVIEW_POPUP); 1102 and 1103 also come from the
+/// object list.
+enum ViewCommandId : uint32_t {
+  CMD_VIEW_NEXT_PAGE = 1100,
+  CMD_VIEW_PREVIOUS_PAGE = 1101,
+  CMD_EDIT_OBJECT = 1102,
+  CMD_SEND_OBJECT = 1103,
+  CMD_TEST_PLAY_HERE = 1104,
+  CMD_SWITCH_MODE = 1105,
+};
+
 /// Marks a separator in a popup's item list.
 constexpr uint32_t MENU_SEPARATOR = 0;
 
@@ -65,6 +76,20 @@ constexpr uint32_t WINDOW_MENU_INDEX = 5;
 /// The commands that need a loaded image and are grayed without one.
 inline constexpr uint32_t ROM_COMMANDS[] = {1001, 1002, 1010, 1004, 1005, 1006, 1007, 1008, 1009, 1011, 1012,
                                             1041, 1040, 1043, 1020, 1021, 1019, 1050, 1022, 1028, 1027, 1029};
+
+/// The object view's popup MAPVIEW_POPUP, items in order.
+inline constexpr uint32_t MAPVIEW_POPUP[] = {1105, 0, 1104, 0, 1100, 1101, 0, 1103, 1102};
+
+/// What the enabling of the object view's popup depends on.
+struct ViewPopupInputs {
+  bool loaded = false;          // an image is loaded
+  int32_t row = 0;              // row of the right-clicked cell
+  bool roomHasObjects = false;  // the current room has an object of the current edit mode
+};
+
+/// Whether item `id` of MAPVIEW_POPUP is enabled: nothing without an image; test play not from
+/// the rows below the playing field; page turns, edit and send not without an object.
+bool IsViewPopupItemEnabled(uint32_t id, const ViewPopupInputs& inputs);
 
 enum class ToolKind : uint8_t { Push, Check, GroupedCheck, Separator };
 

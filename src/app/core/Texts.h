@@ -12,6 +12,19 @@ inline constexpr const char* PROGRAM_NAME = "Brickwright";
 inline constexpr const char* EMULATOR_TITLE = "ｴﾐｭﾚｰﾀ";
 inline constexpr const char* OBJECT_LIST_TITLE = "ｵﾌﾞｼﾞｪｸﾄ ﾘｽﾄ";
 inline constexpr const char* OBJECT_VIEW_TITLE = "ｵﾌﾞｼﾞｪｸﾄ ﾋﾞｭｰ";
+// The object view's title with its pages: the title above, then the first and last page shown.
+inline constexpr const char* OBJECT_VIEW_TITLE_PAGES = "%s <%d-%dﾍﾟｰｼﾞ>";
+inline constexpr const char* OBJECT_VIEW_TITLE_PAGE = "%s <%dﾍﾟｰｼﾞ>";
+// An object's tooltip in the object view: page, column, row and the object's description.
+inline constexpr const char* OBJECT_VIEW_TOOLTIP = "%d,(%d,%d) %s";
+// Joins the tooltip texts of objects that share a cell.
+inline constexpr const char* OBJECT_VIEW_TOOLTIP_JOIN = "/";
+
+// The object list's column headers and the formats of its cells.
+inline constexpr const char* OBJECT_LIST_HEADERS[4] = {"ﾊﾞｲﾅﾘ", "ﾍﾟｰｼﾞ", "位置", "種類"};
+inline constexpr const char* OBJECT_LIST_BYTE = "%.2x";  // each byte, separated by a blank
+inline constexpr const char* OBJECT_LIST_PAGE = "%d";
+inline constexpr const char* OBJECT_LIST_POSITION = "(%d,%d)";
 
 // Frame title with an image: the image path, then the program name.
 inline constexpr const char* FRAME_TITLE_WITH_IMAGE = "%s - %s";
@@ -136,6 +149,16 @@ inline constexpr MenuText MENU_TEXTS[] = {
     {1070, "ﾂｰﾙﾊﾞｰ(&T)"},
     {1071, "ｽﾃｰﾀｽﾊﾞｰ(&S)"},
     {1072, "ﾛｸﾞﾋﾞｭｰ(&L)"},
+};
+
+// The object view's popup menu MAPVIEW_POPUP: the text of each item.
+inline constexpr MenuText MAPVIEW_POPUP_TEXTS[] = {
+    {1100, "次のﾍﾟｰｼﾞへ(&N)"},
+    {1101, "前のﾍﾟｰｼﾞへ(&P)"},
+    {1102, "ｱｸﾃｨﾌﾞｵﾌﾞｼﾞｪｸﾄを編集(&E)..."},
+    {1103, "ｱｸﾃｨﾌﾞｵﾌﾞｼﾞｪｸﾄを他ﾙｰﾑへ送る(&M)..."},
+    {1104, "この位置からﾃｽﾄﾌﾟﾚｲ(&T)"},
+    {1105, "編集モードの切り替え(&S)"},
 };
 
 // Titles of the top-level popups of MAINWNDMENU, in order (the brackets are as the menu has them).

@@ -1,0 +1,118 @@
+#include "app/core/ObjectViewGeometry.h"
+
+#include <algorithm>
+
+#include "app/core/Texts.h"
+#include "rom/EditorState.h"
+#include "rom/Format.h"
+#include "rom/KeyEdit.h"
+
+namespace bw {
+
+int32_t ExtraPagesForWidth(int32_t clientWidth) {
+  return (clientWidth - VIEW_ROW_RULER_WIDTH) / VIEW_PAGE_WIDTH;
+}
+
+bool PointToCell(const ObjectViewState& view, bool loaded, int32_t x, int32_t y, ViewCell& cell) {
+  if (!loaded || x < VIEW_ROW_RULER_WIDTH + 1 || y < VIEW_COLUMN_RULER_HEIGHT + 1) return false;
+  int32_t columnOnScreen = (x - VIEW_ROW_RULER_WIDTH) / VIEW_CELL;
+  int32_t row = (y - VIEW_COLUMN_RULER_HEIGHT) / VIEW_CELL - 1;
+  if (row < 0 || row > 15) return false;
+  cell.page = view.firstPage + columnOnScreen / VIEW_COLUMNS;
+  cell.column = columnOnScreen % VIEW_COLUMNS;
+  cell.row = row;
+  return true;
+}
+
+bool CellToPoint(const ObjectViewState& view, const ViewCell& cell, int32_t& x, int32_t& y) {
+  if (cell.page < view.firstPage) return false;
+  x = VIEW_CELL * (VIEW_COLUMNS * (cell.page - view.firstPage) + cell.column) + VIEW_ROW_RULER_WIDTH;
+  y = VIEW_CELL * (cell.row + 1) + VIEW_COLUMN_RULER_HEIGHT;
+  return true;
+}
+
+void KeepCursorPageOnScreen(ObjectViewState& view, uint32_t shownPage) {
+  // Pages are compared as the signed numbers the view keeps.
+  int32_t page = int32_t(shownPage);
+  if (page < view.firstPage) {
+    view.firstPage = page;
+    view.cursorPageOffset = 0;
+  } else if (page <= view.firstPage + view.extraPages) {
+    view.cursorPageOffset = page - view.firstPage;
+  } else {
+    view.cursorPageOffset = view.extraPages;
+    view.firstPage = page - view.extraPages;
+  }
+}
+
+std::string ObjectViewTitle(int32_t firstPage, int32_t extraPages) {
+  if (extraPages > 0) {
+    return Format(apptexts::OBJECT_VIEW_TITLE_PAGES, apptexts::OBJECT_VIEW_TITLE, firstPage, firstPage + extraPages);
+  }
+  return Format(apptexts::OBJECT_VIEW_TITLE_PAGE, apptexts::OBJECT_VIEW_TITLE, firstPage);
+}
+
+int32_t ClientWidthForPages(int32_t pages) {
+  return VIEW_CLIENT_WIDTH_BASE + VIEW_PAGE_WIDTH * (std::max(pages, 1) - 1);
+}
+
+int32_t SnapViewOuterWidth(int32_t proposedOuterWidth, int32_t frameWidth) {
+  int32_t pages = proposedOuterWidth <= frameWidth + VIEW_CLIENT_WIDTH_BASE + 1
+                      ? 0
+                      : (proposedOuterWidth - VIEW_PAGE_WIDTH / 2) / VIEW_PAGE_WIDTH;
+  return VIEW_PAGE_WIDTH * std::max(pages, 0) + VIEW_CLIENT_WIDTH_BASE + 2 * frameWidth;
+}
+
+void ResetObjectView(ObjectViewState& view, EditorState& editor) {
+  view.firstPage = 0;
+  view.cursorPageOffset = 0;
+  view.cursorHiddenCount = 0;
+  editor.shownPage = 0;
+  editor.cursorColumn = -1;
+  editor.cursorRow = -1;
+}
+
+void ShowViewPage(ObjectViewState& view, EditorState& editor, uint32_t page) {
+  view.firstPage = int32_t(page);
+  editor.shownPage = page;
+  view.cursorPageOffset = 0;
+}
+
+void HideViewCursor(ObjectViewState& view) {
+  view.cursorHiddenCount--;
+}
+
+void ShowViewCursor(ObjectViewState& view) {
+  view.cursorHiddenCount = 0;
+}
+
+bool CursorClientRect(const ObjectViewState& view, const EditorState& editor, bool loaded, ViewRect& rect) {
+  if (!loaded || view.cursorHiddenCount < 0) return false;
+  rect = {VIEW_CELL * editor.cursorColumn + VIEW_PAGE_WIDTH * view.cursorPageOffset + VIEW_ROW_RULER_WIDTH,
+          VIEW_CELL * editor.cursorRow + VIEW_CELL + VIEW_COLUMN_RULER_HEIGHT, VIEW_CELL, VIEW_CELL};
+  return true;
+}
+
+std::array<ViewRect, 2> DragMarkerRects(int32_t x, int32_t y) {
+  int32_t left = x == 0 ? 0 : x - VIEW_CELL;
+  int32_t top = y == 0 ? 0 : y - VIEW_CELL;
+  return {ViewRect{left, y, 3 * VIEW_CELL, VIEW_CELL}, ViewRect{x, top, VIEW_CELL, 3 * VIEW_CELL}};
+}
+
+uint32_t DragStepCommand(const ViewCell& from, const ViewCell& to) {
+  if (to.page == from.page) {
+    if (to.column == from.column && to.row == from.row + 1) return KEY_MOVE_DOWN;
+    if (to.column == from.column && to.row == from.row - 1) return KEY_MOVE_UP;
+    if (to.row == from.row && to.column == from.column + 1) return KEY_MOVE_RIGHT;
+    if (to.row == from.row && to.column == from.column - 1) return KEY_MOVE_LEFT;
+    return 0;
+  }
+  // Across a page edge only straight along the row: the last column of one page lies next to
+  // the first column of the next.
+  if (to.row != from.row) return 0;
+  if (to.page == from.page - 1 && to.column == VIEW_COLUMNS - 1 && from.column == 0) return KEY_MOVE_LEFT;
+  if (to.page == from.page + 1 && to.column == 0 && from.column == VIEW_COLUMNS - 1) return KEY_MOVE_RIGHT;
+  return 0;
+}
+
+}  // namespace bw
