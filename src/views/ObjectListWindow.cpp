@@ -1,19 +1,171 @@
 #include "views/ObjectListWindow.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/core/Commands.h"
+#include "app/core/ObjectListRows.h"
+#include "app/core/Texts.h"
+#include "app/qt/ShellState.h"
+#include "rom/Selection.h"
 
 namespace bw {
 
-ObjectListWindow::ObjectListWindow(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("MAPEDITWND"));
-  setAttribute(Qt::WA_InputMethodEnabled, false);
-  setAutoFillBackground(true);
-  setBackgroundRole(QPalette::Base);
+namespace {
+
+constexpr int COLUMN_COUNT = 4;
+
+void SetRowTexts(QTreeWidgetItem& item, const ObjectListRow& row) {
+  item.setText(0, QString::fromStdString(row.binary));
+  item.setText(1, QString::fromStdString(row.page));
+  item.setText(2, QString::fromStdString(row.position));
+  item.setText(3, QString::fromStdString(row.kind));
 }
 
-void ObjectListWindow::Fill(bool) {}
+}  // namespace
 
-void ObjectListWindow::DeleteAllRows() {}
+ObjectListWindow::ObjectListWindow(ShellState& state, QWidget* parent) : QWidget(parent), mState(state) {
+  setObjectName(QStringLiteral("MAPEDITWND"));
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+
+  mList = new QTreeWidget(this);
+  mList->setObjectName(QStringLiteral("5004"));
+  mList->setAttribute(Qt::WA_InputMethodEnabled, false);
+  mList->setRootIsDecorated(false);
+  mList->setItemsExpandable(false);
+  mList->setUniformRowHeights(true);
+  mList->setAllColumnsShowFocus(true);
+  mList->setSelectionMode(QAbstractItemView::SingleSelection);
+  mList->setColumnCount(COLUMN_COUNT);
+  QStringList headers;
+  for (const char* header : apptexts::OBJECT_LIST_HEADERS) headers << QString::fromUtf8(header);
+  mList->setHeaderLabels(headers);
+  mList->header()->setStretchLastSection(false);
+  for (int column = 0; column < COLUMN_COUNT; ++column) {
+    mList->setColumnWidth(
+        column, int(ReadSettingDword(mState.store, OBJLIST_COLWIDTH[column], OBJLIST_COLWIDTH_DEFAULT[column])));
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(mList);
+  setFocusProxy(mList);
+  mList->installEventFilter(this);
+  mList->viewport()->installEventFilter(this);
+  Fill(false);
+}
+
+ObjectListWindow::~ObjectListWindow() {
+  for (int column = 0; column < COLUMN_COUNT; ++column) {
+    WriteSettingDword(mState.store, OBJLIST_COLWIDTH[column], uint32_t(std::max(mList->columnWidth(column), 0)));
+  }
+}
+
+void ObjectListWindow::Fill(bool inPlace) {
+  const Workspace& ws = *mState.ws;
+  if (!ws.rom.loaded) return;
+  mList->setUpdatesEnabled(false);
+  bool full = !inPlace;
+  if (inPlace) {
+    std::vector<std::string> binaries;
+    for (int row = 0; row < mList->topLevelItemCount(); ++row) {
+      binaries.push_back(mList->topLevelItem(row)->text(0).toStdString());
+    }
+    std::vector<std::pair<int32_t, ObjectListRow>> rewrites;
+    // A changed number of objects cannot be followed in place: the list is made anew.
+    full = !PlanInPlaceFill(ws, binaries, rewrites);
+    if (!full) {
+      for (const auto& [row, texts] : rewrites) SetRowTexts(*mList->topLevelItem(row), texts);
+    }
+  }
+  if (full) {
+    mList->clear();
+    QList<QTreeWidgetItem*> items;
+    for (const ObjectListRow& row : ObjectListRows(ws)) {
+      auto* item = new QTreeWidgetItem;
+      SetRowTexts(*item, row);
+      items << item;
+    }
+    mList->addTopLevelItems(items);
+  }
+  SelectRow(ws.editor.selected);
+  mList->setUpdatesEnabled(true);
+}
+
+void ObjectListWindow::DeleteAllRows() {
+  mList->clear();
+}
+
+void ObjectListWindow::SelectRow(int row) {
+  QTreeWidgetItem* item = row >= 0 ? mList->topLevelItem(row) : nullptr;
+  // A row already selected alone is left as it is, so that the list does not scroll to it.
+  const QList<QTreeWidgetItem*> selected = mList->selectedItems();
+  if (item && mList->currentItem() == item && selected.size() == 1 && selected.first() == item) return;
+  mList->selectionModel()->clear();
+  if (item) mList->setCurrentItem(item);
+}
+
+void ObjectListWindow::MakeSelectedRowVisible() {
+  if (QTreeWidgetItem* item = mList->topLevelItem(mState.ws->editor.selected)) {
+    mList->scrollToItem(item, QAbstractItemView::EnsureVisible);
+  }
+}
+
+bool ObjectListWindow::HasSelectedRow() const {
+  return !mList->selectedItems().isEmpty();
+}
+
+void ObjectListWindow::PostSelectionChanged() {
+  // The list moves its selection after this event; the change is taken when it has.
+  QMetaObject::invokeMethod(this, &ObjectListWindow::OnSelectionChanged, Qt::QueuedConnection);
+}
+
+void ObjectListWindow::OnSelectionChanged() {
+  if (!HasSelectedRow()) return;
+  Workspace& ws = *mState.ws;
+  SelectObject(ws, mList->indexOfTopLevelItem(mList->selectedItems().first()), true);
+  SyncCursorToSelection(ws);
+  Notify(ws.views.redrawView);
+}
+
+bool ObjectListWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool loaded = mState.ws->rom.loaded;
+  if (watched == mList->viewport()) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton) PostSelectionChanged();
+      if (mouse->button() == Qt::RightButton && loaded) {
+        // The right button moves the list's selection too: the object sent is the one shown.
+        PostSelectionChanged();
+        QMetaObject::invokeMethod(
+            this, [this] { emit CommandRequested(CMD_SEND_OBJECT); }, Qt::QueuedConnection);
+      }
+    } else if (event->type() == QEvent::MouseButtonDblClick && HasSelectedRow()) {
+      emit CommandRequested(CMD_EDIT_OBJECT);
+    }
+  } else if (watched == mList) {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (HasSelectedRow()) emit CommandRequested(CMD_EDIT_OBJECT);
+        return true;
+      }
+      PostSelectionChanged();
+    } else if (event->type() == QEvent::FocusIn && loaded) {
+      MakeSelectedRowVisible();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ObjectListWindow::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  mList->setFocus();
+}
 
 void ObjectListWindow::closeEvent(QCloseEvent* event) {
   event->ignore();

@@ -1,27 +1,435 @@
 #include "views/ObjectViewWindow.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QHelpEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include "app/core/Commands.h"
+#include "app/core/ObjectViewInput.h"
+#include "app/core/Texts.h"
+#include "app/qt/ShellState.h"
+#include "platform/PopupMenu.h"
+#include "rom/KeyEdit.h"
+#include "views/ViewArtwork.h"
 
 namespace bw {
 
-ObjectViewWindow::ObjectViewWindow(QWidget* parent) : QWidget(parent) {
+namespace {
+
+constexpr int ROW_RULER_ID = 1000;
+constexpr int COLUMN_RULER_ID = 1001;
+constexpr int PREVIOUS_PAGE_BUTTON_ID = 6000;
+constexpr int NEXT_PAGE_BUTTON_ID = 6001;
+constexpr int INITIAL_PAGES = 2;
+
+// A ruler: its picture (the column ruler repeats its tile once a page), and a click.
+class Ruler : public QWidget {
+ public:
+  Ruler(int id, QPixmap picture, bool repeat, std::function<void()> clicked, QWidget* parent)
+      : QWidget(parent), mPicture(std::move(picture)), mRepeat(repeat), mClicked(std::move(clicked)) {
+    setObjectName(QString::number(id));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  void SetPicture(QPixmap picture) {
+    mPicture = std::move(picture);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Button));
+    if (!mRepeat) {
+      p.drawPixmap(0, 0, mPicture);
+      return;
+    }
+    for (int x = 0; x < width(); x += mPicture.width()) p.drawPixmap(x, 0, mPicture);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) mClicked();
+  }
+
+ private:
+  QPixmap mPicture;
+  bool mRepeat;
+  std::function<void()> mClicked;
+};
+
+// A page button: a small raised button with an arrow; it never takes the focus from the view.
+class PageButton : public QAbstractButton {
+ public:
+  PageButton(int id, bool right, QWidget* parent) : QAbstractButton(parent), mRight(right) {
+    setObjectName(QString::number(id));
+    setFocusPolicy(Qt::NoFocus);
+    SetArrow();
+  }
+  void SetArrow() { mArrow = PageArrowImage(mRight, palette()); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect area = rect();
+    p.fillRect(area, palette().color(QPalette::Button));
+    const bool down = isDown();
+    p.setPen(palette().color(down ? QPalette::Dark : QPalette::Light));
+    p.drawLine(area.topLeft(), area.topRight());
+    p.drawLine(area.topLeft(), area.bottomLeft());
+    p.setPen(palette().color(down ? QPalette::Light : QPalette::Dark));
+    p.drawLine(area.bottomLeft(), area.bottomRight());
+    p.drawLine(area.topRight(), area.bottomRight());
+    const int shift = down ? 1 : 0;
+    p.drawPixmap((width() - mArrow.width()) / 2 + shift, (height() - mArrow.height()) / 2 + shift, mArrow);
+  }
+
+ private:
+  bool mRight;
+  QPixmap mArrow;
+};
+
+uint32_t Argb(const QColor& colour) {
+  return 0xFF000000u | (colour.rgb() & 0x00FFFFFFu);
+}
+
+// The cursor's checkerboard: the pixels of a mark's pattern in `colour`, the others clear.
+QImage CursorImage(uint32_t colour) {
+  QImage image(VIEW_CELL, VIEW_CELL, QImage::Format_ARGB32);
+  for (int y = 0; y < VIEW_CELL; ++y) {
+    for (int x = 0; x < VIEW_CELL; ++x) image.setPixel(x, y, IsCheckerPixel(x, y) ? colour : 0u);
+  }
+  return image;
+}
+
+}  // namespace
+
+ObjectViewWindow::ObjectViewWindow(ShellState& state, QWidget* parent) : QWidget(parent), mState(state) {
   setObjectName(QStringLiteral("MAPVIEWWND"));
   setAttribute(Qt::WA_InputMethodEnabled, false);
-  setAutoFillBackground(true);
-  setBackgroundRole(QPalette::Base);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  mCursorImages[0] = CursorImage(TERRAIN_CURSOR_COLOUR);
+  mCursorImages[1] = CursorImage(ENEMY_CURSOR_COLOUR);
+
+  mRowRuler = new Ruler(
+      ROW_RULER_ID, RowRulerImage(palette()), false,
+      [this] {
+        mState.objectView.horizontalGrid = !mState.objectView.horizontalGrid;
+        Refresh();
+      },
+      this);
+  mColumnRuler = new Ruler(
+      COLUMN_RULER_ID, ColumnRulerTile(palette()), true,
+      [this] {
+        mState.objectView.verticalGrid = !mState.objectView.verticalGrid;
+        Refresh();
+      },
+      this);
+  auto* previous = new PageButton(PREVIOUS_PAGE_BUTTON_ID, false, this);
+  auto* next = new PageButton(NEXT_PAGE_BUTTON_ID, true, this);
+  previous->setGeometry(0, 0, VIEW_PAGE_BUTTON_WIDTH, VIEW_COLUMN_RULER_HEIGHT);
+  next->setGeometry(VIEW_PAGE_BUTTON_WIDTH, 0, VIEW_PAGE_BUTTON_WIDTH, VIEW_COLUMN_RULER_HEIGHT);
+  connect(previous, &QAbstractButton::clicked, this, [this] {
+    RunCommand(CMD_VIEW_PREVIOUS_PAGE);
+    setFocus();
+  });
+  connect(next, &QAbstractButton::clicked, this, [this] {
+    RunCommand(CMD_VIEW_NEXT_PAGE);
+    setFocus();
+  });
+  mPageButtons[0] = previous;
+  mPageButtons[1] = next;
+
+  ClearSurface(mSurface, SurfaceWidthFor(INITIAL_PAGES - 1), Colours().window);
+  resize(ClientWidthForPages(INITIAL_PAGES), VIEW_CLIENT_HEIGHT);
+  PlaceChildren();
+}
+
+QSize ObjectViewWindow::sizeHint() const {
+  return {ClientWidthForPages(INITIAL_PAGES), VIEW_CLIENT_HEIGHT};
+}
+
+ViewColours ObjectViewWindow::Colours() const {
+  const QPalette& colours = palette();
+  return {Argb(colours.color(QPalette::Base)), Argb(colours.color(QPalette::Midlight)),
+          Argb(colours.color(QPalette::Highlight))};
+}
+
+void ObjectViewWindow::PlaceChildren() {
+  mRowRuler->setGeometry(0, VIEW_COLUMN_RULER_HEIGHT, VIEW_ROW_RULER_WIDTH,
+                         std::max(0, height() - VIEW_COLUMN_RULER_HEIGHT));
+  mColumnRuler->setGeometry(VIEW_ROW_RULER_WIDTH, 0, std::max(0, width() - VIEW_ROW_RULER_WIDTH),
+                            VIEW_COLUMN_RULER_HEIGHT);
 }
 
 void ObjectViewWindow::Refresh() {
+  const Workspace& ws = *mState.ws;
+  if (!ws.rom.loaded) return;
+  ViewRefresh refresh{mState.nes.get(), width(), mState.objectView, Colours()};
+  ComposeObjectView(mSurface, mOverlay, mView, ws, refresh);
   update();
+  UpdateTitle();
+}
+
+void ObjectViewWindow::UpdateTitle() {
+  QString title = QString::fromStdString(ObjectViewTitle(mView.firstPage, mView.extraPages));
+  if (title == windowTitle()) return;
+  setWindowTitle(title);
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->setWindowTitle(title);
 }
 
 void ObjectViewWindow::ClearPicture() {
+  ClearSurface(mSurface, mSurface.width, Colours().window);
+  mOverlay.marks.clear();
+  mOverlay.tools.clear();
   update();
 }
 
-void ObjectViewWindow::ResetCursor() {}
+void ObjectViewWindow::ResetCursor() {
+  ResetObjectView(mView, mState.ws->editor);
+}
+
+void ObjectViewWindow::ShowPage(uint32_t page) {
+  ShowViewPage(mView, mState.ws->editor, page);
+}
+
+void ObjectViewWindow::HideCursor() {
+  HideViewCursor(mView);
+}
+
+void ObjectViewWindow::ShowCursor() {
+  ShowViewCursor(mView);
+}
+
+void ObjectViewWindow::SizeToPages(int pages) {
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!frame) {
+    resize(ClientWidthForPages(pages), VIEW_CLIENT_HEIGHT);
+    return;
+  }
+  if (frame->isMaximized() || frame->isMinimized()) return;
+  const QMargins margins = frame->contentsMargins();
+  frame->resize(ClientWidthForPages(pages) + margins.left() + margins.right(),
+                VIEW_CLIENT_HEIGHT + margins.top() + margins.bottom());
+}
+
+void ObjectViewWindow::SetActivated(bool activated) {
+  mView.activationClick = activated;
+}
+
+void ObjectViewWindow::RunCommand(uint32_t id) {
+  Workspace& ws = *mState.ws;
+  if (!ws.rom.loaded) return;
+  switch (id) {
+    case CMD_VIEW_NEXT_PAGE:
+      KeyEdit(ws, KEY_NEXT_PAGE);
+      break;
+    case CMD_VIEW_PREVIOUS_PAGE:
+      KeyEdit(ws, KEY_PREVIOUS_PAGE);
+      break;
+    case CMD_EDIT_OBJECT:
+    case CMD_SEND_OBJECT:
+      emit CommandRequested(id);
+      break;
+    case CMD_TEST_PLAY_HERE:
+      emit TestPlayRequested(uint32_t(mView.popupCell.page), uint32_t(VIEW_CELL * mView.popupCell.column),
+                             uint32_t(VIEW_CELL * (mView.popupCell.row + 1)));
+      break;
+    case CMD_SWITCH_MODE: {
+      // The frame switches the mode after this event, as a posted command would.
+      const uint32_t mode = ws.editor.editMode == EDIT_TERRAIN ? CMD_ENEMIES : CMD_TERRAIN;
+      QMetaObject::invokeMethod(
+          this, [this, mode] { emit CommandRequested(mode); }, Qt::QueuedConnection);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool ObjectViewWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    int32_t tool = FindViewTool(mOverlay, help->pos().x(), help->pos().y());
+    if (tool < 0) {
+      QToolTip::hideText();
+      event->ignore();
+      return true;
+    }
+    const ViewTool& covered = mOverlay.tools[size_t(tool)];
+    QToolTip::showText(help->globalPos(), QString::fromStdString(ViewToolText(mOverlay, size_t(tool))), this,
+                       QRect(covered.x, covered.y, VIEW_CELL, VIEW_CELL));
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void ObjectViewWindow::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.fillRect(event->rect(), QColor::fromRgb(Colours().window));
+  if (!mSurface.pixels.empty()) {
+    QImage surface(reinterpret_cast<const uchar*>(mSurface.pixels.data()), mSurface.width, VIEW_SURFACE_HEIGHT,
+                   mSurface.width * 4, QImage::Format_RGB32);
+    p.drawImage(QPoint(VIEW_ROW_RULER_WIDTH, VIEW_COLUMN_RULER_HEIGHT), surface);
+  }
+  const Workspace& ws = *mState.ws;
+  ViewRect cursor;
+  if (CursorClientRect(mView, ws.editor, ws.rom.loaded, cursor)) {
+    p.drawImage(QPoint(cursor.left, cursor.top), mCursorImages[ws.editor.editMode == EDIT_ENEMIES ? 1 : 0]);
+  }
+  int32_t x = 0, y = 0;
+  if (mView.dragging && CellToPoint(mView, mView.dragCell, x, y)) {
+    // Inverted twice, the dragged cell itself stays as it is: a cross of its neighbours.
+    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    for (const ViewRect& rect : DragMarkerRects(x, y))
+      p.fillRect(rect.left, rect.top, rect.width, rect.height, Qt::black);
+  }
+}
+
+void ObjectViewWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceChildren();
+  Refresh();
+}
+
+void ObjectViewWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::PaletteChange) return;
+  static_cast<Ruler*>(mRowRuler)->SetPicture(RowRulerImage(palette()));
+  static_cast<Ruler*>(mColumnRuler)->SetPicture(ColumnRulerTile(palette()));
+  for (QWidget* button : mPageButtons) static_cast<PageButton*>(button)->SetArrow();
+}
+
+void ObjectViewWindow::mousePressEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  const QPoint globalPoint = event->globalPosition().toPoint();
+  if (event->button() == Qt::LeftButton) Select(point, globalPoint);
+  if (event->button() == Qt::RightButton) ShowPopup(point, globalPoint);
+}
+
+void ObjectViewWindow::Select(const QPoint& point, const QPoint& globalPoint) {
+  Workspace& ws = *mState.ws;
+  ViewCell cell;
+  if (!PointToCell(mView, ws.rom.loaded, point.x(), point.y(), cell)) return;
+  ClickedObjects clicked = FindClickedObjects(ws, cell);
+  if (clicked.found == -1) return;
+  bool popupShown = false;
+  int32_t chosen = clicked.found;
+  if (clicked.found < 0) {
+    chosen = clicked.firstMatch;
+    if (!mState.objectView.noSelectionPopup) {
+      popupShown = true;
+      std::vector<PopupMenuItem> items;
+      for (const SelectionChoice& choice : clicked.choices) {
+        // Item ids count from 1: 0 means the menu was cancelled.
+        items.push_back({uint32_t(choice.index) + 1, choice.text, true, choice.checked});
+      }
+      chosen = int32_t(RunPopupMenu(this, items, globalPoint)) - 1;
+    }
+  }
+  if (chosen >= 0) SelectClickedObject(ws, cell, chosen);
+  Notify(ws.views.refillList);
+  emit SelectedRowToShow();
+  Refresh();
+  if (!popupShown && !mView.activationClick) {
+    mView.dragging = true;
+    mView.dragCell = cell;
+    update();
+  }
+}
+
+void ObjectViewWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (mView.dragging && (event->buttons() & Qt::LeftButton)) DragStep(event->position().toPoint());
+}
+
+void ObjectViewWindow::DragStep(const QPoint& point) {
+  Workspace& ws = *mState.ws;
+  ViewCell cell;
+  if (!PointToCell(mView, ws.rom.loaded, point.x(), point.y(), cell)) return;
+  uint32_t command = DragStepCommand(mView.dragCell, cell);
+  // The edit refreshes both windows itself; only then does the marker follow the mouse.
+  if (command == 0 || !KeyEdit(ws, command)) return;
+  mView.dragCell = cell;
+  update();
+}
+
+void ObjectViewWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  // A drag always ends with its button, so the mouse is never left captured.
+  if (mView.dragging) {
+    mView.dragging = false;
+    update();
+  }
+  mView.activationClick = false;
+}
+
+void ObjectViewWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) RunCommand(CMD_EDIT_OBJECT);
+}
+
+void ObjectViewWindow::ShowPopup(const QPoint& point, const QPoint& globalPoint) {
+  const Workspace& ws = *mState.ws;
+  ViewCell cell;
+  if (!PointToCell(mView, ws.rom.loaded, point.x(), point.y(), cell)) return;
+  mView.popupCell = cell;
+  const ViewPopupInputs inputs = ViewPopupInputsFor(ws, cell);
+  std::vector<PopupMenuItem> items;
+  for (uint32_t id : MAPVIEW_POPUP) {
+    if (id == MENU_SEPARATOR) {
+      items.push_back({});
+      continue;
+    }
+    items.push_back({id, apptexts::TextOf(apptexts::MAPVIEW_POPUP_TEXTS, id), IsViewPopupItemEnabled(id, inputs)});
+  }
+  uint32_t chosen = RunPopupMenu(this, items, globalPoint);
+  if (chosen != 0) RunCommand(chosen);
+}
+
+void ObjectViewWindow::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  const int32_t step = event->angleDelta().y();
+  if (!mState.ws->rom.loaded || step == 0) return;
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  emit WheelTurned(modifiers & Qt::ControlModifier, modifiers & Qt::ShiftModifier, step);
+}
+
+void ObjectViewWindow::keyReleaseEvent(QKeyEvent* event) {
+  QWidget::keyReleaseEvent(event);
+  emit SelectedRowToShow();
+}
 
 void ObjectViewWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+}
+
+ObjectViewSubWindow::ObjectViewSubWindow(QWidget* parent) : QMdiSubWindow(parent) {}
+
+QSize ObjectViewSubWindow::SizeForClient(const QSize& client) const {
+  const QMargins margins = contentsMargins();
+  return client + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+void ObjectViewSubWindow::resizeEvent(QResizeEvent* event) {
+  QMdiSubWindow::resizeEvent(event);
+  if (mSnapping || !widget() || isMinimized() || isMaximized()) return;
+  // The width snaps to whole pages (the nearest), the height is the picture's.
+  const QMargins margins = contentsMargins();
+  const int decoration = margins.left() + margins.right();
+  const int clientWidth =
+      SnapViewOuterWidth(width() - decoration + 2 * margins.left(), margins.left()) - 2 * margins.left();
+  const QSize wanted = SizeForClient({clientWidth, VIEW_CLIENT_HEIGHT});
+  if (wanted != size()) {
+    mSnapping = true;
+    resize(wanted);
+    mSnapping = false;
+  }
+}
+
+void ObjectViewSubWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
 }
 

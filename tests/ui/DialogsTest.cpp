@@ -24,10 +24,13 @@ QCheckBox* Box(QWidget& dialog, int id) {
 }
 
 TEST_F(FrameTest, OptionsCancelChangesNothingButRefreshesTheViews) {
-  int refreshes = 0;
-  prepare = [&refreshes](ShellState& s) { s.hooks.showPage = [&refreshes](uint32_t) { refreshes++; }; };
   MainFrame& main = Start();
-  refreshes = 0;
+  int refreshes = 0;
+  EditorViews& views = state->ws->views;
+  views.fillListFully = [&refreshes, fill = views.fillListFully] {
+    refreshes++;
+    fill();
+  };
   WhenModal([](QDialog& sheet) {
     for (int id : {2172, 2015, 2196, 2197, 2198}) Box(sheet, id)->setChecked(!Box(sheet, id)->isChecked());
     Click(sheet, "2");

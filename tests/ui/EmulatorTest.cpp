@@ -1,5 +1,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <thread>
@@ -8,6 +9,7 @@
 #include "app/core/Commands.h"
 #include "app/qt/MachineBinding.h"
 #include "views/EmulatorWindow.h"
+#include "views/ObjectViewWindow.h"
 
 namespace bw::test {
 namespace {
@@ -149,6 +151,10 @@ TEST_F(FrameTest, NormalStartBootsTheCartridgeOnTheMachine) {
                                  .PrgRange(ReadAsmProgram("normalstart"), 0x8000, 0x8100)
                                  .PrgRange(ReadAsmProgram("normalstart"), 0xFFFA, 0x10000)));
   ASSERT_TRUE(state->nes);
+  // The object view has rendered the room on this machine. A boot keeps RAM and video memory, as
+  // a reset does; this cartridge clears neither, so the test starts them from zero.
+  std::fill_n(state->nes->memory.begin(), 0x800, uint8_t(0));
+  state->nes->vram.fill(0);
   frame->DoCommand(CMD_NORMAL_START);
   ASSERT_TRUE(WaitFor([&] { return state->nes->memory[0x10] >= 3; }));
   frame->DoCommand(CMD_STOP);

@@ -1,6 +1,6 @@
 #pragma once
 // A frame made the way the program makes it, over a settings store in a temporary folder, with
-// message boxes and file dialogs answered by the test.
+// message boxes, file dialogs and popup menus answered by the test.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "app/qt/MainFrame.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/PopupMenu.h"
 
 namespace bw::test {
 
@@ -54,12 +55,20 @@ class FrameTest : public ::testing::Test {
       dialogAnswers.pop_front();
       return answer;
     });
+    SetPopupMenuHook([this](const std::vector<PopupMenuItem>& items) {
+      popups.push_back(items);
+      if (popupAnswers.empty()) return 0u;
+      uint32_t answer = popupAnswers.front();
+      popupAnswers.pop_front();
+      return answer;
+    });
   }
 
   ~FrameTest() override {
     frame.reset();
     SetMessageHook(nullptr);
     SetFileDialogHook(nullptr);
+    SetPopupMenuHook(nullptr);
   }
 
   /// A fresh state over this test's settings, and a frame started with `show` and `path`.
@@ -102,6 +111,8 @@ class FrameTest : public ::testing::Test {
   std::deque<MessageAnswer> answers;
   std::vector<FileDialogRequest> dialogs;
   std::deque<FileDialogResult> dialogAnswers;
+  std::vector<std::vector<PopupMenuItem>> popups;  // every popup menu shown, with its items
+  std::deque<uint32_t> popupAnswers;               // the chosen ids (none left: cancelled)
 };
 
 }  // namespace bw::test

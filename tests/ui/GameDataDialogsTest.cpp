@@ -38,8 +38,12 @@ class GameDataDialogsTest : public FrameTest {
 
 TEST_F(GameDataDialogsTest, StringDialogWritesWithOneSnapshotPerOpening) {
   int chrChanges = 0;
-  prepare = [&chrChanges](ShellState& s) { s.hooks.chrChanged = [&chrChanges] { chrChanges++; }; };
+  // The pattern cache is rebuilt when a string in the CHR ROM changes.
+  prepare = [&chrChanges](ShellState& s) {
+    s.machine.decodePatterns = [&chrChanges](const RomImage&) { chrChanges++; };
+  };
   MainFrame& main = StartWith(RomFixture().Poke(TIME_UP, {0x1D, 0x12, 0x16, 0x0E, 0x24, 0x1E, 0x19}));
+  chrChanges = 0;  // the open built it once
   const RomImage before = Ws().rom;
   WhenModal([this](QDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("文字列の編集"));

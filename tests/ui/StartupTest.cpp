@@ -105,11 +105,11 @@ TEST_F(FrameTest, CommandsNeedingAnImageDoNothingWithoutOne) {
         return true;
       };
     }
-    s.hooks.keyEdit = [&called](uint32_t id) { called.push_back(id); };
   };
   MainFrame& main = Start();
   for (uint32_t id : {1001u, 1002u, 1004u, 1005u, 1020u, 1022u, 10000u, 10011u}) main.DoCommand(id);
   EXPECT_TRUE(called.empty());
+  EXPECT_EQ(state->ws->editor.lastKeyMode, -2);  // no keyboard edit ran
   EXPECT_TRUE(dialogs.empty());
   EXPECT_TRUE(messages.empty());
   // The toggles and window commands still work.

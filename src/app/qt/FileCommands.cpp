@@ -139,9 +139,7 @@ void MainFrame::CommandImportChr() {
   if (result.error != RomFileError::None) ShowMessage(this, Warning(RomFileErrorText(result.error)));
   if (!result.ok) return;
   if (!result.logLine.empty()) LogWrite(result.logLine);
-  if (mState.machine.decodePatterns) mState.machine.decodePatterns(ws.rom);
-  if (mState.hooks.chrChanged) mState.hooks.chrChanged();
-  mObjectView->Refresh();
+  ChrChanged();
 }
 
 void MainFrame::CheckOutsideChange() {

@@ -12,6 +12,9 @@
 #include "app/qt/VersionDialog.h"
 #include "platform/MessageBox.h"
 #include "rom/Format.h"
+#include "rom/KeyEdit.h"
+#include "rom/Selection.h"
+#include "rom/Undo.h"
 #include "views/EmulatorWindow.h"
 #include "views/ObjectListWindow.h"
 #include "views/ObjectViewWindow.h"
@@ -25,14 +28,12 @@ bool MainFrame::RunHook(uint32_t id) {
 }
 
 void MainFrame::SwitchMode(uint32_t mode) {
-  if (mState.hooks.switchEditMode)
-    mState.hooks.switchEditMode(mode);
-  else
-    Ws().editor.editMode = mode;
+  Workspace& ws = Ws();
+  SwitchEditMode(ws, int32_t(mode), false);
   if (HasImage()) {
-    if (mState.hooks.syncCursorToSelection) mState.hooks.syncCursorToSelection();
-    mObjectList->Fill(false);
-    mObjectView->Refresh();
+    SyncCursorToSelection(ws);
+    Notify(ws.views.fillListFully);
+    Notify(ws.views.redrawView);
   }
   if (QAction* button = ToolAction(mode == EDIT_ENEMIES ? CMD_ENEMIES : CMD_TERRAIN)) button->setChecked(true);
 }
@@ -75,7 +76,7 @@ void MainFrame::DoCommand(uint32_t id) {
       CommandImportChr();
       break;
     case CMD_UNDO:
-      if (mState.hooks.undo) mState.hooks.undo();
+      Undo(Ws());
       break;
     case CMD_PAGE_TEST_PLAY:
     case CMD_TEST_PLAY:
@@ -114,7 +115,8 @@ void MainFrame::DoCommand(uint32_t id) {
       if (mMdi->activeSubWindow()) mMdi->activatePreviousSubWindow();
       break;
     case CMD_MINIMIZE_ALL:
-      for (QMdiSubWindow* window : {mObjectViewFrame, mObjectListFrame, static_cast<QMdiSubWindow*>(mEmulatorFrame)}) {
+      for (QMdiSubWindow* window : {static_cast<QMdiSubWindow*>(mObjectViewFrame), mObjectListFrame,
+                                    static_cast<QMdiSubWindow*>(mEmulatorFrame)}) {
         window->showMinimized();
       }
       break;
@@ -165,9 +167,14 @@ void MainFrame::DoCommand(uint32_t id) {
     case CMD_CUSTOMIZE:
       RunHook(id);
       break;
+    case CMD_EDIT_OBJECT:
+    case CMD_SEND_OBJECT:
+      // From the object view and the object list; the dialogs need an image.
+      if (HasImage()) RunHook(id);
+      break;
     default:
       // The editor's keyboard commands (10000-10011) arrive here.
-      if (HasImage() && mState.hooks.keyEdit) mState.hooks.keyEdit(id);
+      if (HasImage()) KeyEdit(Ws(), id);
       break;
   }
   UpdateMenuState();

@@ -18,6 +18,7 @@
 #include "app/core/Version.h"
 #include "app/qt/Artwork.h"
 #include "app/qt/LogView.h"
+#include "rom/Selection.h"
 #include "views/EmulatorWindow.h"
 #include "views/ObjectListWindow.h"
 #include "views/ObjectViewWindow.h"
@@ -69,6 +70,7 @@ MainFrame::MainFrame(ShellState& state, QWidget* parent) : QMainWindow(parent), 
 
 MainFrame::~MainFrame() {
   StoreSettingsOnDestroy();
+  Ws().views = {};
   mState.machine.frameReady = nullptr;
   mState.driver.onStopped = nullptr;
   // The children go while the frame is still whole: their last signals and events find it so.
@@ -113,18 +115,26 @@ void MainFrame::CreateChildren() {
 
   QScreen* screen = QGuiApplication::primaryScreen();
   const QSize half = screen ? screen->availableSize() / 2 : QSize(400, 300);
-  mObjectList = new ObjectListWindow;
+  mObjectList = new ObjectListWindow(mState);
   mObjectListFrame = new QMdiSubWindow;
   addChild(mObjectListFrame, mObjectList, apptexts::OBJECT_LIST_TITLE, ObjectListIcon(),
            minimiseOnly | Qt::WindowMaximizeButtonHint);
   mObjectListFrame->setGeometry(QRect(QPoint(90, 60), half));
+  connect(mObjectList, &ObjectListWindow::CommandRequested, this, &MainFrame::DoCommand);
 
-  mObjectView = new ObjectViewWindow;
-  mObjectViewFrame = new QMdiSubWindow;
+  mObjectView = new ObjectViewWindow(mState);
+  mObjectViewFrame = new ObjectViewSubWindow;
   addChild(mObjectViewFrame, mObjectView, apptexts::OBJECT_VIEW_TITLE, ObjectViewIcon(), minimiseOnly);
   mObjectViewFrame->setGeometry(QRect(QPoint(60, 40), half));
+  mObjectView->SizeToPages(2);
+  connect(mObjectView, &ObjectViewWindow::CommandRequested, this, &MainFrame::DoCommand);
+  connect(mObjectView, &ObjectViewWindow::TestPlayRequested, this, &MainFrame::TestPlayAtCell);
+  connect(mObjectView, &ObjectViewWindow::SelectedRowToShow, mObjectList, &ObjectListWindow::MakeSelectedRowVisible);
+  // WheelTurned is for the wheel actions of the key assignments, connected where they exist.
+  InstallEditorViews();
 
-  for (QMdiSubWindow* frame : {mObjectViewFrame, mObjectListFrame, static_cast<QMdiSubWindow*>(mEmulatorFrame)}) {
+  for (QMdiSubWindow* frame :
+       {static_cast<QMdiSubWindow*>(mObjectViewFrame), mObjectListFrame, static_cast<QMdiSubWindow*>(mEmulatorFrame)}) {
     frame->hide();
   }
 }
@@ -154,7 +164,8 @@ void MainFrame::ShowAll(ShowState show) {
       showMaximized();
       break;
   }
-  for (QMdiSubWindow* frame : {mObjectViewFrame, mObjectListFrame, static_cast<QMdiSubWindow*>(mEmulatorFrame)}) {
+  for (QMdiSubWindow* frame :
+       {static_cast<QMdiSubWindow*>(mObjectViewFrame), mObjectListFrame, static_cast<QMdiSubWindow*>(mEmulatorFrame)}) {
     if (!frame) continue;
     Qt::WindowStates wanted = frame->windowState();
     frame->show();
@@ -238,6 +249,38 @@ void MainFrame::OnSubWindowActivated(QMdiSubWindow* window) {
   // A running game freezes while another child is active and goes on when the emulator is.
   if (mDestroying) return;
   if (window && IsEmulationRunning(mState.driver)) SetEmulationPaused(mState.driver, window != mEmulatorFrame);
+  // The children hear of a change of the active child only: the frame losing and regaining the
+  // focus (a dialog, another program) is none.
+  if (!window || window == mLastActiveChild) return;
+  if (mLastActiveChild == mObjectViewFrame) mObjectView->SetActivated(false);
+  if (window == mObjectViewFrame) mObjectView->SetActivated(true);
+  mLastActiveChild = window;
+}
+
+void MainFrame::InstallEditorViews() {
+  EditorViews& views = Ws().views;
+  views.refillList = [this] { mObjectList->Fill(true); };
+  views.fillListFully = [this] { mObjectList->Fill(false); };
+  views.redrawView = [this] { mObjectView->Refresh(); };
+  views.showPage = [this](uint32_t page) { mObjectView->ShowPage(page); };
+  views.showCursor = [this] { mObjectView->ShowCursor(); };
+  views.hideCursor = [this] { mObjectView->HideCursor(); };
+  views.giveChrToEmulator = [this] {
+    if (mState.machine.decodePatterns) mState.machine.decodePatterns(Ws().rom);
+  };
+  views.refreshAllViews = [this] { RefreshAllViews(); };
+  views.updateStatusLocation = [this] { UpdateStatusLocation(); };
+}
+
+void MainFrame::TestPlayAtCell(uint32_t page, uint32_t x, uint32_t y) {
+  if (!HasImage()) return;
+  if (mState.hooks.testPlayAt) mState.hooks.testPlayAt(page, x, y);
+  BringEmulatorForward();
+}
+
+void MainFrame::ChrChanged() {
+  if (mState.machine.decodePatterns) mState.machine.decodePatterns(Ws().rom);
+  mObjectView->Refresh();
 }
 
 void MainFrame::StartNormal() {
@@ -253,21 +296,21 @@ void MainFrame::ResetEditorState() {
   Workspace& ws = *mState.ws;
   ws.rom.modified = false;
   ResetRoomSelection(ws);
-  if (mState.hooks.selectObject)
-    mState.hooks.selectObject(0, true);
-  else
-    ws.editor.selected = 0;
-  ws.editor.shownPage = 0;
-  ws.editor.cursorColumn = -1;
-  ws.editor.cursorRow = -1;
-  if (mObjectView) mObjectView->ResetCursor();
+  SelectObject(ws, 0, true);
+  if (mObjectView) {
+    mObjectView->ResetCursor();
+  } else {
+    ws.editor.shownPage = 0;
+    ws.editor.cursorColumn = ws.editor.cursorRow = -1;
+  }
 }
 
 void MainFrame::RefreshAllViews() {
-  if (mState.hooks.showPage) mState.hooks.showPage(mState.ws->editor.entryPage);
-  if (mState.hooks.syncCursorToSelection) mState.hooks.syncCursorToSelection();
-  if (mObjectView) mObjectView->Refresh();
-  if (mObjectList) mObjectList->Fill(false);
+  Workspace& ws = *mState.ws;
+  ShowPage(ws, ws.editor.entryPage);
+  SyncCursorToSelection(ws);
+  Notify(ws.views.redrawView);
+  Notify(ws.views.fillListFully);
   UpdateStatusLocation();
 }
 

@@ -29,6 +29,7 @@ namespace bw {
 
 class ObjectListWindow;
 class ObjectViewWindow;
+class ObjectViewSubWindow;
 
 enum class ShowState { Normal, Minimized, Maximized };
 
@@ -57,6 +58,9 @@ class MainFrame : public QMainWindow {
   void UpdateToolbarState();
   void ResetEditorState();
   void RefreshAllViews();
+  /// The CHR ROM changed (an import, a string in the pattern tables): the machine's pattern cache
+  /// is rebuilt and the object view redrawn.
+  void ChrChanged();
   /// Restores the emulator window when minimised and makes it the active child.
   void BringEmulatorForward();
   /// Boots the game from its reset vector in the emulator window (needs a machine).
@@ -98,7 +102,7 @@ class MainFrame : public QMainWindow {
   EmulatorWindow* Emulator() const { return mEmulator; }
   EmulatorSubWindow* EmulatorFrame() const { return mEmulatorFrame; }
   QMdiSubWindow* ObjectListFrame() const { return mObjectListFrame; }
-  QMdiSubWindow* ObjectViewFrame() const { return mObjectViewFrame; }
+  ObjectViewSubWindow* ObjectViewFrame() const { return mObjectViewFrame; }
   ObjectListWindow* ObjectList() const { return mObjectList; }
   ObjectViewWindow* ObjectView() const { return mObjectView; }
   QAction* MenuAction(uint32_t id) const;
@@ -125,6 +129,9 @@ class MainFrame : public QMainWindow {
   WindowPlacement TakePlacement(QWidget* window) const;
   void ApplyPlacement(QWidget* window, const WindowPlacement& placement);
   void OnSubWindowActivated(QMdiSubWindow* window);
+  /// Installs the calls through which editing operations ask the two views to follow.
+  void InstallEditorViews();
+  void TestPlayAtCell(uint32_t page, uint32_t x, uint32_t y);
   bool RunHook(uint32_t id);
   void SwitchMode(uint32_t mode);
   void ShowOptions();
@@ -146,7 +153,8 @@ class MainFrame : public QMainWindow {
   QPointer<EmulatorWindow> mEmulator;
   EmulatorSubWindow* mEmulatorFrame = nullptr;
   QMdiSubWindow* mObjectListFrame = nullptr;
-  QMdiSubWindow* mObjectViewFrame = nullptr;
+  ObjectViewSubWindow* mObjectViewFrame = nullptr;
+  QMdiSubWindow* mLastActiveChild = nullptr;  // the MDI activation as the children see it
   ObjectListWindow* mObjectList = nullptr;
   ObjectViewWindow* mObjectView = nullptr;
   std::map<QWidget*, QRect> mNormalGeometry;  // the last normal rectangle of each child

@@ -40,22 +40,18 @@ struct MachineBinding {
   std::function<void()> frameReady;
 };
 
-/// The operations of the editing layer and the views that the frame calls. Each is optional:
-/// until its part exists, the frame leaves that step out.
+/// What the frame calls of the parts that plug into it. Each is optional: until its part
+/// exists, the frame leaves that step out.
 struct ShellHooks {
-  std::function<void(int32_t index, bool arm)> selectObject;
-  std::function<void(uint32_t page)> showPage;
-  std::function<bool()> syncCursorToSelection;
-  std::function<void(uint32_t mode)> switchEditMode;
-  std::function<void()> undo;
-  std::function<void(uint32_t id)> keyEdit;  // the editor ids 10000-10011
-  std::function<bool()> hasSavedState;       // a saved machine state exists
+  std::function<bool()> hasSavedState;  // a saved machine state exists
   /// Dialogs, test play, save states and the like, by command id; the frame does its own part
   /// around them (toolbar buttons, bringing the emulator forward, messages). The result says
   /// whether the operation went ahead (a save state was taken, a question was not cancelled).
+  /// 1102 and 1103 edit and send the selected object (from the object view and the list).
   std::map<uint32_t, std::function<bool()>> commands;
-  /// Rebuilds the pattern cache and repaints the object view after the CHR ROM changed.
-  std::function<void()> chrChanged;
+  /// Test play of the current room from `page`, not from the halfway page, with the player at
+  /// (x, y) pixels within the page (the object view's "この位置からﾃｽﾄﾌﾟﾚｲ").
+  std::function<void(uint32_t page, uint32_t x, uint32_t y)> testPlayAt;
 };
 
 struct ShellState {

@@ -65,9 +65,7 @@ void StringEditDialog::Write() {
   int index = mEntries->currentIndex();
   if (!WriteGameString(mFrame.Ws(), mSession, index, mText->text().toStdString())) return;
   // The title screen's strings live in the CHR ROM, which the pattern cache is built from.
-  if (GAME_STRINGS[size_t(index)].place == StringPlace::CHR && mFrame.State().hooks.chrChanged) {
-    mFrame.State().hooks.chrChanged();
-  }
+  if (GAME_STRINGS[size_t(index)].place == StringPlace::CHR) mFrame.ChrChanged();
 }
 
 void StringEditDialog::keyPressEvent(QKeyEvent* event) {

@@ -1,0 +1,397 @@
+// The object view and the object list in the running frame, on the fixture cartridge whose
+// program stands in for the game's room drawing.
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolTip>
+#include <QTreeWidget>
+
+#include "FrameFixture.h"
+#include "app/core/Commands.h"
+#include "app/qt/MachineBinding.h"
+#include "rom/Format.h"
+#include "rom/KeyEdit.h"
+#include "rom/ObjectDescriptions.h"
+#include "rom/ObjectLookup.h"
+#include "rom/Selection.h"
+#include "views/ObjectListWindow.h"
+#include "views/ObjectViewWindow.h"
+
+namespace bw::test {
+namespace {
+
+constexpr RoomId ROOM = 0x25;  // the fixture's area room
+
+// Terrain, by index: 0 page 0 (3,5); 1 and 2 share (5,7) on page 0; 3 page 0 (9,12); 4 page 1
+// (15,4); 5 page 2 (3,6); 6 page 3 (1,6); 7 page 3 (15,6); 8 page 4 (4,6); 9 page 5 (2,3).
+const Bytes TERRAIN = {0x00, 0x01, 0x35, 0x01, 0x57, 0x20, 0x57, 0x0A, 0x9C, 0x21, 0xF4,
+                       0x80, 0x36, 0x80, 0x16, 0x80, 0xF6, 0x20, 0x46, 0x80, 0x23, 0x80};
+// Enemies: a goomba at (5,8) shown at (5,7), a room transfer (three bytes), one on page 1.
+const Bytes ENEMIES = {0x58, 0x06, 0x2E, 0x25, 0x03, 0x05, 0x81};
+
+QPoint CellPoint(int pageOnScreen, int column, int row) {
+  return {21 + 256 * pageOnScreen + 16 * column + 8, 35 + 16 * row + 8};
+}
+
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+
+class ObjectViewTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    prepare = [](ShellState& s) { AttachMachine(s); };
+  }
+
+  MainFrame& StartRoom(const Bytes& terrain = TERRAIN, const Bytes& enemies = ENEMIES) {
+    Bytes prg = ReadAsmProgram("roomfixture");
+    Start(WriteRom(
+        "room.nes",
+        RomFixture().Room(ROOM, terrain, enemies).PrgRange(prg, 0x8E16, 0x903B).PrgRange(prg, 0xFFFA, 0x10000)));
+    View().SetActivated(false);
+    return *frame;
+  }
+
+  ObjectViewWindow& View() { return *frame->ObjectView(); }
+  QTreeWidget& List() { return *frame->ObjectList()->List(); }
+  Workspace& Ws() { return *state->ws; }
+  QString ViewTitle() { return frame->ObjectViewFrame()->windowTitle(); }
+
+  std::string RecordText(int32_t index) {
+    BadguysCommand record{};
+    ListKind kind = Ws().editor.editMode == EDIT_ENEMIES ? ENEMY_LIST : TERRAIN_LIST;
+    if (FindRecordByIndex(Ws(), kind, CURRENT_ROOM, index, record.data()) < 0) return "none";
+    return Format("%.2x %.2x", record[0], record[1]);
+  }
+  std::string RowText(int row, int column = 0) {
+    QTreeWidgetItem* item = List().topLevelItem(row);
+    return item ? item->text(column).toStdString() : "none";
+  }
+
+  void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    SendMouse(View(), QEvent::MouseButtonPress, at, button, button);
+  }
+  void DragTo(QPoint at) { SendMouse(View(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
+  void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    SendMouse(View(), QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+  }
+  bool Dragging() { return View().ViewState().dragging; }
+};
+
+TEST_F(ObjectViewTest, TwoPagesShowInA531PixelClientWithTheirTitleAndPictures) {
+  MainFrame& main = StartRoom();
+  EXPECT_EQ(View().objectName(), QStringLiteral("MAPVIEWWND"));
+  EXPECT_EQ(View().size(), QSize(531, 291));
+  EXPECT_EQ(View().ViewState().extraPages, 1);
+  EXPECT_EQ(ViewTitle(), QString::fromUtf8("ｵﾌﾞｼﾞｪｸﾄ ﾋﾞｭｰ <0-1ﾍﾟｰｼﾞ>"));
+  for (const char* id : {"1000", "1001", "6000", "6001"})
+    EXPECT_TRUE(View().findChild<QWidget*>(QLatin1String(id))) << id;
+  EXPECT_EQ(View().findChild<QWidget*>(QStringLiteral("1001"))->geometry(), QRect(21, 0, 510, 19));
+  EXPECT_EQ(View().findChild<QWidget*>(QStringLiteral("6001"))->geometry(), QRect(10, 0, 10, 19));
+  // The pages come from the cartridge's own drawing: its backdrop (the area type's colour), with
+  // the window colour in each page's last column.
+  const ViewSurface& surface = View().Surface();
+  const uint32_t backdrop = 0xFF000000u | NES_COLOURS[0x20 + 1];
+  EXPECT_EQ(surface.pixels[size_t(20 * surface.width + 200)], backdrop);
+  EXPECT_EQ(surface.pixels[size_t(20 * surface.width + 256 + 200)], backdrop);
+  EXPECT_NE(surface.pixels[size_t(20 * surface.width + 255)], backdrop);
+
+  // A user's resize snaps to whole pages; the title follows.
+  main.ObjectViewFrame()->resize(main.ObjectViewFrame()->width() + 200, 500);
+  EXPECT_EQ(View().size(), QSize(787, 291));
+  EXPECT_EQ(ViewTitle(), QString::fromUtf8("ｵﾌﾞｼﾞｪｸﾄ ﾋﾞｭｰ <0-2ﾍﾟｰｼﾞ>"));
+}
+
+TEST_F(ObjectViewTest, TheCursorsPageIsScrolledIntoView) {
+  StartRoom();
+  // Object 9 lies on page 5: the view scrolls so that page 5 is the rightmost one.
+  SelectObject(Ws(), 9, true);
+  SyncCursorToSelection(Ws());
+  View().Refresh();
+  EXPECT_EQ(View().ViewState().firstPage, 4);
+  EXPECT_EQ(ViewTitle(), QString::fromUtf8("ｵﾌﾞｼﾞｪｸﾄ ﾋﾞｭｰ <4-5ﾍﾟｰｼﾞ>"));
+  // The page buttons turn pages through the keyboard commands.
+  QTest::mouseClick(View().findChild<QWidget*>(QStringLiteral("6000")), Qt::LeftButton);
+  EXPECT_EQ(Ws().editor.selected, 8);
+  EXPECT_EQ(Ws().editor.shownPage, 4u);
+}
+
+TEST_F(ObjectViewTest, AClickSelectsButNotInTheRowMinusOneBandOnTheRulersOrLeftOfX22) {
+  StartRoom();
+  EXPECT_EQ(Ws().editor.selected, 0);
+  for (QPoint miss :
+       {QPoint(21 + 16 * 3 + 8, 30), QPoint(10, 35 + 16 * 3 + 8), QPoint(21, 35 + 16 * 3 + 8), QPoint(100, 10)}) {
+    Press(miss);
+    Release(miss);
+  }
+  Press(CellPoint(0, 9, 12));
+  Release(CellPoint(0, 9, 12));
+  EXPECT_EQ(Ws().editor.selected, 3);
+  EXPECT_EQ(Ws().editor.cursorColumn, 9);
+  EXPECT_EQ(Ws().editor.cursorRow, 12);
+  EXPECT_EQ(List().currentItem(), List().topLevelItem(3));
+  EXPECT_TRUE(popups.empty());
+  // The first click missed everything: the selection stayed on object 0 until then.
+  EXPECT_EQ(List().selectedItems().size(), 1);
+}
+
+TEST_F(ObjectViewTest, SeveralObjectsOnACellAreOfferedWithTheSelectedOneChecked) {
+  StartRoom();
+  SelectObject(Ws(), 2, true);
+  popupAnswers = {1 + 1};  // item ids are the indices plus one
+  Press(CellPoint(0, 5, 7));
+  ASSERT_EQ(popups.size(), 1u);
+  ASSERT_EQ(popups[0].size(), 2u);
+  const uint8_t first[2] = {0x57, 0x20}, second[2] = {0x57, 0x0A};
+  EXPECT_EQ(popups[0][0].text, DescribeMapCommand(first));
+  EXPECT_FALSE(popups[0][0].checked);
+  EXPECT_EQ(popups[0][1].text, DescribeMapCommand(second));
+  EXPECT_TRUE(popups[0][1].checked);
+  EXPECT_EQ(Ws().editor.selected, 1);
+  EXPECT_FALSE(Dragging());  // a click that asked never drags
+  Release(CellPoint(0, 5, 7));
+
+  // Cancelled, the selection stays.
+  Press(CellPoint(0, 5, 7));
+  EXPECT_EQ(popups.size(), 2u);
+  EXPECT_EQ(Ws().editor.selected, 1);
+}
+
+TEST_F(ObjectViewTest, WithoutThePopupTheFirstIsSelectedAndDraggedOneCellAtATime) {
+  StartRoom();
+  state->objectView.noSelectionPopup = true;
+  Press(CellPoint(0, 5, 7));
+  EXPECT_TRUE(popups.empty());
+  EXPECT_EQ(Ws().editor.selected, 1);
+  ASSERT_TRUE(Dragging());
+  DragTo(CellPoint(0, 5, 8));  // one row down
+  EXPECT_EQ(RecordText(Ws().editor.selected), "58 20");
+  DragTo(CellPoint(0, 6, 9));  // diagonal: nothing
+  DragTo(CellPoint(0, 7, 8));  // two columns: nothing
+  EXPECT_EQ(RecordText(Ws().editor.selected), "58 20");
+  DragTo(CellPoint(0, 6, 8));
+  EXPECT_EQ(RecordText(Ws().editor.selected), "68 20");
+  EXPECT_EQ(View().ViewState().dragCell, (ViewCell{6, 8, 0}));
+  EXPECT_EQ(RowText(Ws().editor.selected), "68 20");  // the list followed
+  Release(CellPoint(0, 6, 8));
+  EXPECT_FALSE(Dragging());
+  DragTo(CellPoint(0, 7, 8));  // no button held: nothing
+  EXPECT_EQ(RecordText(Ws().editor.selected), "68 20");
+}
+
+TEST_F(ObjectViewTest, DraggingFromColumn15OfPage3ToColumn0OfPage4MovesRight) {
+  StartRoom();
+  View().ShowPage(3);
+  View().Refresh();
+  ASSERT_EQ(View().ViewState().firstPage, 3);
+  Press(CellPoint(0, 15, 6));
+  EXPECT_EQ(Ws().editor.selected, 7);
+  ASSERT_TRUE(Dragging());
+  DragTo(CellPoint(1, 0, 6));
+  uint32_t page = 0;
+  BadguysCommand record{};
+  ASSERT_GE(FindRecordByIndex(Ws(), TERRAIN_LIST, CURRENT_ROOM, Ws().editor.selected, record.data(), &page), 0);
+  EXPECT_EQ(page, 4u);
+  EXPECT_EQ(record[0], 0x06);
+  EXPECT_EQ(View().ViewState().dragCell, (ViewCell{0, 6, 4}));
+  Release(CellPoint(1, 0, 6));
+}
+
+TEST_F(ObjectViewTest, TheClickThatActivatesTheViewNeverDrags) {
+  MainFrame& main = StartRoom();
+  main.MdiArea()->setActiveSubWindow(main.ObjectListFrame());
+  main.MdiArea()->setActiveSubWindow(main.ObjectViewFrame());
+  Press(CellPoint(0, 3, 5));
+  EXPECT_EQ(Ws().editor.selected, 0);
+  EXPECT_FALSE(Dragging());
+  Release(CellPoint(0, 3, 5));
+  Press(CellPoint(0, 3, 5));
+  EXPECT_TRUE(Dragging());
+  Release(CellPoint(0, 3, 5));
+}
+
+TEST_F(ObjectViewTest, ThePopupsItemsAndTheTestPlayFromTheClickedCell) {
+  MainFrame& main = StartRoom();
+  std::vector<uint32_t> testPlays;
+  state->hooks.testPlayAt = [&testPlays](uint32_t page, uint32_t x, uint32_t y) {
+    testPlays.insert(testPlays.end(), {page, x, y});
+  };
+  Press(CellPoint(1, 4, 13), Qt::RightButton);
+  ASSERT_EQ(popups.size(), 1u);
+  const std::vector<PopupMenuItem>& items = popups[0];
+  ASSERT_EQ(items.size(), std::size(MAPVIEW_POPUP));
+  const char* texts[] = {"編集モードの切り替え(&S)",
+                         "",
+                         "この位置からﾃｽﾄﾌﾟﾚｲ(&T)",
+                         "",
+                         "次のﾍﾟｰｼﾞへ(&N)",
+                         "前のﾍﾟｰｼﾞへ(&P)",
+                         "",
+                         "ｱｸﾃｨﾌﾞｵﾌﾞｼﾞｪｸﾄを他ﾙｰﾑへ送る(&M)...",
+                         "ｱｸﾃｨﾌﾞｵﾌﾞｼﾞｪｸﾄを編集(&E)..."};
+  for (size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].id, MAPVIEW_POPUP[i]);
+    EXPECT_EQ(items[i].text, texts[i]);
+    // Row 13 lies below the playing field: no test play from there.
+    if (items[i].id != 0) {
+      EXPECT_EQ(items[i].enabled, items[i].id != CMD_TEST_PLAY_HERE) << items[i].id;
+    }
+  }
+  popupAnswers = {CMD_TEST_PLAY_HERE};
+  Press(CellPoint(1, 4, 12), Qt::RightButton);
+  EXPECT_TRUE(popups.back()[2].enabled);
+  EXPECT_EQ(testPlays, (std::vector<uint32_t>{1, 64, 208}));
+  EXPECT_EQ(main.MdiArea()->activeSubWindow(), main.EmulatorFrame());
+
+  // The mode switch arrives at the frame after the popup's event.
+  popupAnswers = {CMD_SWITCH_MODE};
+  Press(CellPoint(0, 1, 1), Qt::RightButton);
+  EXPECT_EQ(Ws().editor.editMode, uint32_t(EDIT_TERRAIN));
+  QApplication::processEvents();
+  EXPECT_EQ(Ws().editor.editMode, uint32_t(EDIT_ENEMIES));
+  EXPECT_EQ(List().topLevelItemCount(), 3);
+  EXPECT_EQ(View().Overlay().kind, ENEMY_LIST);
+}
+
+TEST_F(ObjectViewTest, EditAndSendGoToTheFramesCommands) {
+  std::vector<uint32_t> commands;
+  prepare = [&commands](ShellState& s) {
+    AttachMachine(s);
+    for (uint32_t id : {CMD_EDIT_OBJECT, CMD_SEND_OBJECT}) {
+      s.hooks.commands[id] = [&commands, id] {
+        commands.push_back(id);
+        return true;
+      };
+    }
+  };
+  StartRoom();
+  SendMouse(View(), QEvent::MouseButtonDblClick, CellPoint(0, 3, 5), Qt::LeftButton, Qt::LeftButton);
+  QWidget* rows = List().viewport();
+  const QPoint row = List().visualItemRect(List().topLevelItem(0)).center();
+  QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, row);
+  QTest::keyClick(&List(), Qt::Key_Return);
+  QTest::mouseClick(rows, Qt::RightButton, Qt::NoModifier, row);
+  QApplication::processEvents();
+  EXPECT_EQ(commands, (std::vector<uint32_t>{CMD_EDIT_OBJECT, CMD_EDIT_OBJECT, CMD_EDIT_OBJECT, CMD_SEND_OBJECT}));
+}
+
+TEST_F(ObjectViewTest, TheRulersToggleTheGridsWhichAreStoredWithTheOtherOptions) {
+  StartRoom();
+  // OBJVIEW_SETTING absent: all four options off.
+  EXPECT_FALSE(state->objectView.hideAssistImages);
+  EXPECT_FALSE(state->objectView.verticalGrid);
+  EXPECT_FALSE(state->objectView.horizontalGrid);
+  EXPECT_FALSE(state->objectView.noSelectionPopup);
+  QTest::mouseClick(View().findChild<QWidget*>(QStringLiteral("1000")), Qt::LeftButton);
+  QTest::mouseClick(View().findChild<QWidget*>(QStringLiteral("1001")), Qt::LeftButton);
+  EXPECT_TRUE(state->objectView.horizontalGrid);
+  EXPECT_TRUE(state->objectView.verticalGrid);
+  const ViewSurface& surface = View().Surface();
+  EXPECT_EQ(surface.pixels[size_t(15 * surface.width + 100)], surface.pixels[size_t(100 * surface.width + 15)]);
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ReadSettingDword(state->store, OBJVIEW_SETTING, 99), 6u);
+}
+
+TEST_F(ObjectViewTest, TooltipsNameTheObjectsOfACell) {
+  StartRoom();
+  QHelpEvent help(QEvent::ToolTip, CellPoint(0, 5, 7), View().mapToGlobal(CellPoint(0, 5, 7)));
+  QApplication::sendEvent(&View(), &help);
+  const uint8_t first[2] = {0x57, 0x20}, second[2] = {0x57, 0x0A};
+  EXPECT_EQ(QToolTip::text().toStdString(), "0,(5,7) " + DescribeMapCommand(first) + "/" + DescribeMapCommand(second));
+}
+
+TEST_F(ObjectViewTest, TheListsColumnsForTwoAndThreeByteRecordsAndTheirStoredWidths) {
+  prepare = [](ShellState& s) {
+    AttachMachine(s);
+    for (int column : {0, 1, 3}) WriteSettingDword(s.store, OBJLIST_COLWIDTH[column], uint32_t(60 + column));
+  };
+  StartRoom();
+  QTreeWidget& list = List();
+  EXPECT_EQ(list.objectName(), QStringLiteral("5004"));
+  const char* headers[] = {"ﾊﾞｲﾅﾘ", "ﾍﾟｰｼﾞ", "位置", "種類"};
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_EQ(list.headerItem()->text(column).toStdString(), headers[column]);
+    EXPECT_EQ(list.columnWidth(column), column == 2 ? 55 : 60 + column);
+  }
+  EXPECT_EQ(list.topLevelItemCount(), 10);
+  EXPECT_EQ(RowText(4, 0), "f4 80");
+  EXPECT_EQ(RowText(4, 1), "1");
+  EXPECT_EQ(RowText(4, 2), "(15,4)");
+
+  frame->DoCommand(CMD_ENEMIES);
+  ASSERT_EQ(list.topLevelItemCount(), 3);
+  EXPECT_EQ(RowText(0, 0), "58 06");
+  EXPECT_EQ(RowText(0, 2), "(5,7)");
+  EXPECT_EQ(RowText(1, 0), "2e 25 03");
+  EXPECT_EQ(RowText(2, 1), "1");
+
+  list.setColumnWidth(1, 77);
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ReadSettingDword(state->store, OBJLIST_COLWIDTH[1], 0), 77u);
+  EXPECT_EQ(ReadSettingDword(state->store, OBJLIST_COLWIDTH[2], 0), 55u);
+}
+
+TEST_F(ObjectViewTest, TheDownArrowInTheListMovesTheViewsCursor) {
+  StartRoom();
+  List().setFocus();
+  QTest::keyClick(&List(), Qt::Key_Down);
+  QTest::keyClick(&List(), Qt::Key_Down);
+  QTest::keyClick(&List(), Qt::Key_Down);
+  QTest::keyClick(&List(), Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(Ws().editor.selected, 4);
+  EXPECT_EQ(Ws().editor.shownPage, 1u);
+  EXPECT_EQ(Ws().editor.cursorColumn, 15);
+  EXPECT_EQ(Ws().editor.cursorRow, 4);
+  EXPECT_EQ(View().ViewState().cursorPageOffset, 1);
+}
+
+TEST_F(ObjectViewTest, AnInPlaceFillRewritesOnlyTheRowsWhoseBytesChanged) {
+  StartRoom();
+  for (int row = 0; row < List().topLevelItemCount(); ++row) List().topLevelItem(row)->setText(1, QStringLiteral("x"));
+  // Object 0 moves from column 3 to 4: its row alone is rewritten.
+  SelectObject(Ws(), 0, true);
+  frame->DoCommand(KEY_MOVE_RIGHT);
+  EXPECT_EQ(RowText(0, 1), "0");
+  for (int row = 1; row < 10; ++row) EXPECT_EQ(RowText(row, 1), "x") << row;
+
+  // Object 0, now at column 4, moves right twice more: at column 6 it passes the two objects of
+  // column 5, and the sort exchanges its record with theirs.
+  List().topLevelItem(0)->setText(1, QStringLiteral("x"));
+  frame->DoCommand(KEY_MOVE_RIGHT);
+  frame->DoCommand(KEY_MOVE_RIGHT);
+  EXPECT_EQ(Ws().editor.selected, 2);
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(RowText(row, 1), row <= 2 ? "0" : "x") << row;
+  EXPECT_EQ(RowText(2, 0), "65 01");
+}
+
+TEST_F(ObjectViewTest, KeyboardEditsAndUndoRefreshBothWindows) {
+  int decodes = 0;
+  prepare = [&decodes](ShellState& s) {
+    AttachMachine(s);
+    auto decode = s.machine.decodePatterns;
+    s.machine.decodePatterns = [&decodes, decode](const RomImage& rom) {
+      decodes++;
+      decode(rom);
+    };
+  };
+  StartRoom();
+  decodes = 0;
+  frame->DoCommand(KEY_TYPE_PLUS_1);
+  frame->DoCommand(KEY_TYPE_PLUS_1);
+  EXPECT_EQ(RowText(0, 0), "35 03");
+  const uint8_t changed[2] = {0x35, 0x03};
+  EXPECT_EQ(ViewToolText(View().Overlay(), 0), "0,(3,5) " + DescribeMapCommand(changed));
+  frame->DoCommand(CMD_UNDO);
+  EXPECT_EQ(RowText(0, 0), "35 01");
+  const uint8_t original[2] = {0x35, 0x01};
+  EXPECT_EQ(ViewToolText(View().Overlay(), 0), "0,(3,5) " + DescribeMapCommand(original));
+  EXPECT_EQ(decodes, 1);  // undo gives the CHR ROM back to the machine
+}
+
+}  // namespace
+}  // namespace bw::test
