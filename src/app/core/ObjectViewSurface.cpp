@@ -41,6 +41,14 @@ void ClearSurface(ViewSurface& surface, int32_t width, uint32_t colour) {
   surface.pixels.assign(size_t(surface.width) * VIEW_SURFACE_HEIGHT, colour);
 }
 
+void FillSurfaceRect(ViewSurface& surface, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t colour) {
+  const int32_t left = std::max(x, 0), right = std::min(x + width, surface.width);
+  if (left >= right) return;
+  for (int32_t row = std::max(y, 0); row < std::min(y + height, VIEW_SURFACE_HEIGHT); ++row) {
+    std::fill(Row(surface, row) + left, Row(surface, row) + right, colour);
+  }
+}
+
 void MarkSurfaceCell(ViewSurface& surface, int32_t x, int32_t y, uint32_t colour) {
   for (int32_t row = std::max(y, 0); row < std::min(y + VIEW_CELL, VIEW_SURFACE_HEIGHT); ++row) {
     uint32_t* pixels = Row(surface, row);
@@ -90,13 +98,23 @@ void ComposeObjectView(ViewSurface& surface, ViewOverlay& overlay, ObjectViewSta
   if (!ws.rom.loaded) return;
   view.extraPages = ExtraPagesForWidth(refresh.clientWidth);
   KeepCursorPageOnScreen(view, ws.editor.shownPage);
-  ClearSurface(surface, SurfaceWidthFor(view.extraPages), refresh.colours.window);
+  const uint32_t window = refresh.colours.window;
+  const int32_t width = SurfaceWidthFor(view.extraPages);
+  if (surface.width != width) ClearSurface(surface, width, window);
 
-  for (int32_t k = 0; k <= view.extraPages; ++k) {
-    const int32_t page = view.firstPage + k;
-    if (!refresh.machine || page < 0 || page > LAST_RENDERABLE_PAGE) continue;
-    if (RenderRoom(*refresh.machine, ws, CURRENT_ROOM, uint32_t(page))) {
-      BlitRoomPicture(surface, refresh.machine->screen, VIEW_PAGE_WIDTH * k);
+  // Each page's picture, or the window colour where there is none; the seam column and the rows
+  // below the picture are the window colour, and so is the page beyond the right edge.
+  for (int32_t k = 0; k <= view.extraPages + 1; ++k) {
+    const int32_t page = view.firstPage + k, x = VIEW_PAGE_WIDTH * k;
+    const bool renderable = k <= view.extraPages && refresh.machine && page >= 0 && page <= LAST_RENDERABLE_PAGE;
+    if (renderable && RenderRoom(*refresh.machine, ws, CURRENT_ROOM, uint32_t(page))) {
+      BlitRoomPicture(surface, refresh.machine->screen, x);
+      FillSurfaceRect(surface, x + VIEW_PICTURE_WIDTH, 0, VIEW_PAGE_WIDTH - VIEW_PICTURE_WIDTH, VIEW_PICTURE_HEIGHT,
+                      window);
+      FillSurfaceRect(surface, x, VIEW_PICTURE_HEIGHT, VIEW_PAGE_WIDTH, VIEW_SURFACE_HEIGHT - VIEW_PICTURE_HEIGHT,
+                      window);
+    } else {
+      FillSurfaceRect(surface, x, 0, VIEW_PAGE_WIDTH, VIEW_SURFACE_HEIGHT, window);
     }
   }
 

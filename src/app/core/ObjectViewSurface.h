@@ -48,6 +48,8 @@ int32_t SurfaceWidthFor(int32_t extraPages);
 /// Makes the surface `width` wide, filled with `colour`.
 void ClearSurface(ViewSurface& surface, int32_t width, uint32_t colour);
 
+/// Fills a rectangle (clipped to the surface).
+void FillSurfaceRect(ViewSurface& surface, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t colour);
 /// The checkerboard of a mark over the 16 x 16 cell at (x, y); parts off the surface are left out.
 void MarkSurfaceCell(ViewSurface& surface, int32_t x, int32_t y, uint32_t colour);
 /// Inverts the colours of a rectangle (clipped to the surface).

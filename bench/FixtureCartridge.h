@@ -1,0 +1,40 @@
+#pragma once
+// The fixture cartridge of the benchmarks: the program of tests/asm/roomfixture.s, which idles
+// between NMIs the way the game does, with one room's terrain and enemy lists; every room
+// pointer leads to that room.
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "rom/Workspace.h"
+
+namespace bw::bench {
+
+constexpr uint16_t FIXTURE_TERRAIN_AT = 0x9D70;
+
+/// The workspace, or nothing when the cartridge is not built. `terrain` is the 2-byte header and
+/// the records, `enemies` the records; the terminators are added.
+inline std::unique_ptr<Workspace> FixtureWorkspace(const std::vector<uint8_t>& terrain,
+                                                   const std::vector<uint8_t>& enemies) {
+  std::ifstream in(std::string(BW_BENCH_ASM_DIR) + "/roomfixture.bin", std::ios::binary);
+  std::vector<uint8_t> prg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (prg.size() != PRG_SIZE) return nullptr;
+  auto ws = std::make_unique<Workspace>();
+  RomImage& rom = ws->rom;
+  std::copy(prg.begin(), prg.end(), rom.cpuSpace.begin() + PRG_ADDRESS);
+  for (uint32_t i = 0; i < CHR_SIZE; ++i) rom.chr[i] = uint8_t(i * 37 >> 3);
+  const uint16_t enemiesAt = uint16_t(FIXTURE_TERRAIN_AT + terrain.size() + 1);
+  std::copy(terrain.begin(), terrain.end(), rom.cpuSpace.begin() + FIXTURE_TERRAIN_AT);
+  rom.cpuSpace[FIXTURE_TERRAIN_AT + terrain.size()] = 0xFD;
+  std::copy(enemies.begin(), enemies.end(), rom.cpuSpace.begin() + enemiesAt);
+  rom.cpuSpace[enemiesAt + enemies.size()] = 0xFF;
+  ws->tables.terrainPointer.fill(FIXTURE_TERRAIN_AT);
+  ws->tables.enemyPointer.fill(enemiesAt);
+  rom.loaded = true;
+  return ws;
+}
+
+}  // namespace bw::bench
