@@ -10,6 +10,7 @@
 #include "app/qt/GameDataCommands.h"
 #include "app/qt/MachineBinding.h"
 #include "app/qt/MainFrame.h"
+#include "app/qt/RoomDialogCommands.h"
 #include "platform/Joystick.h"
 
 namespace bw {
@@ -35,6 +36,7 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
   }
   auto frame = std::make_unique<MainFrame>(state);
   AttachGameDataCommands(*frame);
+  AttachRoomDialogCommands(*frame);
   frame->CreateChildren();
   if (show == ShowState::Normal) frame->RestorePlacements();
   frame->ShowAll(show);

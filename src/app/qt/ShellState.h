@@ -15,6 +15,7 @@
 #include "app/core/SettingsStore.h"
 #include "app/core/ShellSettings.h"
 #include "emu/NesMachine.h"
+#include "rom/SendObject.h"
 #include "rom/Workspace.h"
 
 namespace bw {
@@ -67,6 +68,8 @@ struct ShellState {
   ObjectViewOptions objectView;
   LogViewOptions logView;
   bool confirmOverwrite = true;
+  /// Where the send dialog sends objects: remembered for the whole run, across opened images.
+  SendDestination sendDestination;
   std::string iniPath;  // brickwright_EX.ini beside the program
   /// The processor test of the emulator option page and the joystick calibration; tests
   /// replace them.
