@@ -258,17 +258,15 @@ TEST_F(ObjectViewTest, ThePopupsItemsAndTheTestPlayFromTheClickedCell) {
 }
 
 TEST_F(ObjectViewTest, EditAndSendGoToTheFramesCommands) {
-  std::vector<uint32_t> commands;
-  prepare = [&commands](ShellState& s) {
-    AttachMachine(s);
-    for (uint32_t id : {CMD_EDIT_OBJECT, CMD_SEND_OBJECT}) {
-      s.hooks.commands[id] = [&commands, id] {
-        commands.push_back(id);
-        return true;
-      };
-    }
-  };
   StartRoom();
+  // In place of the edit and send dialogs, which the frame registers at its start.
+  std::vector<uint32_t> commands;
+  for (uint32_t id : {CMD_EDIT_OBJECT, CMD_SEND_OBJECT}) {
+    state->hooks.commands[id] = [&commands, id] {
+      commands.push_back(id);
+      return true;
+    };
+  }
   SendMouse(View(), QEvent::MouseButtonDblClick, CellPoint(0, 3, 5), Qt::LeftButton, Qt::LeftButton);
   QWidget* rows = List().viewport();
   const QPoint row = List().visualItemRect(List().topLevelItem(0)).center();

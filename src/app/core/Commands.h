@@ -43,9 +43,6 @@ enum CommandId : uint32_t {
   CMD_TOGGLE_TOOLBAR = 1070,
   CMD_TOGGLE_STATUS_BAR = 1071,
   CMD_TOGGLE_LOG_VIEW = 1072,
-  // The object view's popup commands that open the object dialogs (the list uses them too).
-  CMD_EDIT_OBJECT = 1102,
-  CMD_SEND_OBJECT = 1103,
 };
 
 /// The object view's popup commands (menu MAPVIEW_POPUP); 1102 and 1103 also come from the

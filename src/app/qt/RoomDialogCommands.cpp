@@ -2,10 +2,8 @@
 
 #include "app/core/Commands.h"
 #include "app/qt/MainFrame.h"
-#include "rom/Selection.h"
 #include "views/AreaSortDialog.h"
 #include "views/ObjectEditDialog.h"
-#include "views/ObjectListWindow.h"
 #include "views/ObjectViewWindow.h"
 #include "views/RoomSelectDialog.h"
 #include "views/RoomSettingsDialog.h"
@@ -50,24 +48,6 @@ void AttachRoomDialogCommands(MainFrame& frame) {
     RunSendObjectDialog(frame.Ws(), frame.State().nes.get(), frame.State().sendDestination, ObjectDialogOwner(frame));
     return true;
   };
-
-  EditorViews& views = state.ws->views;
-  if (!views.fillListFully) {
-    views.fillListFully = [&frame] {
-      if (frame.ObjectList()) frame.ObjectList()->Fill(false);
-    };
-  }
-  if (!views.redrawView) {
-    views.redrawView = [&frame] {
-      if (frame.ObjectView()) frame.ObjectView()->Refresh();
-    };
-  }
-  if (!views.refreshAllViews) views.refreshAllViews = [&frame] { frame.RefreshAllViews(); };
-  if (!views.updateStatusLocation) views.updateStatusLocation = [&frame] { frame.UpdateStatusLocation(); };
-  if (!state.hooks.showPage) state.hooks.showPage = [&frame](uint32_t page) { ShowPage(frame.Ws(), page); };
-  if (!state.hooks.syncCursorToSelection) {
-    state.hooks.syncCursorToSelection = [&frame] { return SyncCursorToSelection(frame.Ws()); };
-  }
 }
 
 }  // namespace bw

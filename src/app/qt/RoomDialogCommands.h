@@ -7,11 +7,8 @@ namespace bw {
 
 class MainFrame;
 
-/// Registers the commands in the frame's command hooks. Where nothing else has installed them,
-/// also installs the calls through which the dialogs' core operations ask the views to follow
-/// (the object list's full fill, the object view's redraw, the frame's refresh of all views and
-/// of the status bar's location), and the core's page and cursor operations that the frame's
-/// refresh of all views runs.
+/// Registers the commands in the frame's command hooks. The dialogs' core operations reach the
+/// views through the workspace's view calls, which the frame installs with its children.
 void AttachRoomDialogCommands(MainFrame& frame);
 
 }  // namespace bw
