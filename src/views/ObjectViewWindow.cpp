@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QHelpEvent>
+#include <QMdiArea>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
@@ -307,6 +308,10 @@ void ObjectViewWindow::changeEvent(QEvent* event) {
 void ObjectViewWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   const QPoint globalPoint = event->globalPosition().toPoint();
+  // The click that makes this window the active child is an activation click, whether or not
+  // the area has told the window of its activation yet.
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame) mView.activationClick = true;
   if (event->button() == Qt::LeftButton) Select(point, globalPoint);
   if (event->button() == Qt::RightButton) ShowPopup(point, globalPoint);
 }

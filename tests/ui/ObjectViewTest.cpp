@@ -52,6 +52,8 @@ class ObjectViewTest : public FrameTest {
     Start(WriteRom(
         "room.nes",
         RomFixture().Room(ROOM, terrain, enemies).PrgRange(prg, 0x8E16, 0x903B).PrgRange(prg, 0xFFFA, 0x10000)));
+    // The view is the active child, and the click that activated it is over.
+    frame->MdiArea()->setActiveSubWindow(frame->ObjectViewFrame());
     View().SetActivated(false);
     return *frame;
   }
@@ -204,6 +206,12 @@ TEST_F(ObjectViewTest, DraggingFromColumn15OfPage3ToColumn0OfPage4MovesRight) {
 TEST_F(ObjectViewTest, TheClickThatActivatesTheViewNeverDrags) {
   MainFrame& main = StartRoom();
   main.MdiArea()->setActiveSubWindow(main.ObjectListFrame());
+  // A press while another child is active is the click that activates the view, even before
+  // the area reports the activation.
+  Press(CellPoint(0, 3, 5));
+  EXPECT_FALSE(Dragging());
+  Release(CellPoint(0, 3, 5));
+  // Activated another way (the window menu, the keyboard), its next click does not drag either.
   main.MdiArea()->setActiveSubWindow(main.ObjectViewFrame());
   Press(CellPoint(0, 3, 5));
   EXPECT_EQ(Ws().editor.selected, 0);
