@@ -1,30 +1,19 @@
 // objects: a room's terrain or enemy objects, one per line, as the object list shows them.
 
 #include "Commands.h"
+#include "app/core/ObjectListRows.h"
 #include "rom/CommandCursor.h"
-#include "rom/EnemyDisplay.h"
 #include "rom/Format.h"
-#include "rom/ObjectDescriptions.h"
 
 namespace bw::cli {
 
 namespace {
 
-// One object: its bytes ("%.2x" each), page, position (the display position for enemies) and
-// description.
+// One object as the object list shows it: bytes, page, position (enemies where the object view
+// shows them) and description, in columns.
 std::string ObjectLine(const CommandCursor& cursor) {
-  BadguysCommand record = cursor.Bytes();
-  std::string bytes = Format("%.2x %.2x", record[0], record[1]);
-  if (cursor.length == 3) bytes += Format(" %.2x", record[2]);
-  std::string position, description;
-  if (cursor.kind == TERRAIN_LIST) {
-    position = Format("(%d,%d)", int(TerrainColumn(record.data())), int(TerrainRow(record.data())));
-    description = DescribeMapCommand(record.data());
-  } else {
-    position = Format("(%d,%d)", EnemyDisplayColumn(record.data()), EnemyDisplayRow(record.data()));
-    description = DescribeBadguysCommand(record.data());
-  }
-  return Format("%-8s  %3u  %-8s  %s\n", bytes.c_str(), cursor.page, position.c_str(), description.c_str());
+  ObjectListRow row = MakeObjectListRow(cursor);
+  return Format("%-8s  %3s  %-8s  %s\n", row.binary.c_str(), row.page.c_str(), row.position.c_str(), row.kind.c_str());
 }
 
 }  // namespace

@@ -17,9 +17,7 @@ using test::RomFixture;
 constexpr RoomId ROOM = 0x25;
 
 std::unique_ptr<Workspace> Build(const Bytes& terrain, const Bytes& enemies = {}) {
-  auto ws = std::make_unique<Workspace>();
-  RomFixture().Room(ROOM, terrain, enemies).BuildInto(*ws);
-  return ws;
+  return RomFixture().Room(ROOM, terrain, enemies).NewWorkspace();
 }
 
 TEST(ObjectViewInput, AClickFindsNoneOneOrSeveralObjects) {

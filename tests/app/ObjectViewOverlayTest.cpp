@@ -21,9 +21,7 @@ using test::RomFixture;
 constexpr RoomId ROOM = 0x25;  // the fixture's area room
 
 std::unique_ptr<Workspace> Build(const Bytes& terrain, const Bytes& enemies = {}) {
-  auto ws = std::make_unique<Workspace>();
-  RomFixture().Room(ROOM, terrain, enemies).BuildInto(*ws);
-  return ws;
+  return RomFixture().Room(ROOM, terrain, enemies).NewWorkspace();
 }
 
 ObjectViewState View(int32_t first, int32_t extra) {
@@ -182,12 +180,11 @@ TEST_F(ObjectViewSurfaceTest, GridsAssistImagesAndTheHalfwayMarker) {
 TEST_F(ObjectViewSurfaceTest, PagesComeFromTheGamesOwnDrawingWithASeamAndTheScreenIsClearedAfter) {
   Bytes prg = test::ReadAsmProgram("roomfixture");
   ASSERT_EQ(prg.size(), 0x8000u);
-  auto ws = std::make_unique<Workspace>();
-  RomFixture()
-      .Room(ROOM, {0x00, 0x01, 0x35, 0x20})
-      .PrgRange(prg, 0x8E16, 0x903B)
-      .PrgRange(prg, 0xFFFA, 0x10000)
-      .BuildInto(*ws);
+  auto ws = RomFixture()
+                .Room(ROOM, {0x00, 0x01, 0x35, 0x20})
+                .PrgRange(prg, 0x8E16, 0x903B)
+                .PrgRange(prg, 0xFFFA, 0x10000)
+                .NewWorkspace();
   auto machine = std::make_unique<NesMachine>();
   NesInit(*machine);
   DecodePatternTables(*machine, ws->rom.chr.data(), CHR_SIZE);

@@ -111,7 +111,8 @@ void RomFixture::Lay(RomImage& rom) const {
   }
   if (address > LEVEL_DATA_END) throw std::invalid_argument("fixture rooms overflow the level data region");
 
-  for (uint32_t k = 0; k < AREA_COUNT; ++k) rom.cpuSpace[AREA_LIST + k] = areas_[std::min<size_t>(k, areas_.size() - 1)];
+  for (uint32_t k = 0; k < AREA_COUNT; ++k)
+    rom.cpuSpace[AREA_LIST + k] = areas_[std::min<size_t>(k, areas_.size() - 1)];
   for (uint32_t w = 0; w < WORLD_COUNT; ++w) rom.cpuSpace[WORLD_START_TABLE + w] = uint8_t(w * 4);
   for (int i = 0; i < 3; ++i) rom.cpuSpace[WORLD_COUNT_ADDRESSES[i]] = worldCount_[i];
   rom.cpuSpace[HALFWAY_TABLE_POINTER] = uint8_t(HALFWAY_TABLE);
@@ -129,14 +130,24 @@ void RomFixture::BuildInto(Workspace& ws) const {
   ResetRoomSelection(ws);
 }
 
+std::unique_ptr<Workspace> RomFixture::NewWorkspace() const {
+  auto ws = std::make_unique<Workspace>();
+  BuildInto(*ws);
+  return ws;
+}
+
 std::string RomFixture::FileBytes() const {
   RomImage rom;
   Lay(rom);
   return RomFileBytes(rom);
 }
 
-uint16_t RomFixture::TerrainAddress(RoomId id) const { return addresses_.at(id).first; }
-uint16_t RomFixture::EnemyAddress(RoomId id) const { return addresses_.at(id).second; }
+uint16_t RomFixture::TerrainAddress(RoomId id) const {
+  return addresses_.at(id).first;
+}
+uint16_t RomFixture::EnemyAddress(RoomId id) const {
+  return addresses_.at(id).second;
+}
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = (fs::temp_directory_path() / "brickwright-test-XXXXXX").string();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ class RomFixture {
 
   /// The image in memory, loaded, with room tables rebuilt and the room selection reset.
   void BuildInto(Workspace& ws) const;
+  /// The same in a new workspace.
+  std::unique_ptr<Workspace> NewWorkspace() const;
   /// The iNES file bytes.
   std::string FileBytes() const;
 
