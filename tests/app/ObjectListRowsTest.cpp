@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "RomFixture.h"
+#include "ViewRoomFixture.h"
 #include "app/core/ObjectListRows.h"
 #include "rom/KeyEdit.h"
 #include "rom/ObjectDescriptions.h"
@@ -12,14 +13,9 @@
 namespace bw {
 namespace {
 
+using test::BuildViewRoom;
 using test::Bytes;
-using test::RomFixture;
-
-constexpr RoomId ROOM = 0x25;
-
-std::unique_ptr<Workspace> Build(const Bytes& terrain, const Bytes& enemies = {}) {
-  return RomFixture().Room(ROOM, terrain, enemies).NewWorkspace();
-}
+using test::VIEW_ROOM;
 
 std::vector<std::string> Binaries(const std::vector<ObjectListRow>& rows) {
   std::vector<std::string> texts;
@@ -28,7 +24,7 @@ std::vector<std::string> Binaries(const std::vector<ObjectListRow>& rows) {
 }
 
 TEST(ObjectListRows, TerrainAndEnemyRowsWithTwoAndThreeByteRecords) {
-  auto ws = Build({0x00, 0x01, 0x35, 0x0A, 0x1B, 0x80}, {0x58, 0x06, 0x2E, 0x25, 0x03, 0x05, 0x81});
+  auto ws = BuildViewRoom({0x00, 0x01, 0x35, 0x0A, 0x1B, 0x80}, {0x58, 0x06, 0x2E, 0x25, 0x03, 0x05, 0x81});
   std::vector<ObjectListRow> rows = ObjectListRows(*ws);
   ASSERT_EQ(rows.size(), 2u);
   const uint8_t star[2] = {0x35, 0x0A};
@@ -77,7 +73,7 @@ TEST(ObjectListRows, TheFirstColumnIsReadBackAsBytes) {
 TEST(ObjectListRows, AnInPlaceFillRewritesOnlyTheRowsWhoseBytesChanged) {
   // Page 0 holds three objects in column order; moving the first one right twice passes the
   // second, so the page re-sort exchanges their records.
-  auto ws = Build({0x00, 0x01, 0x15, 0x0A, 0x25, 0x01, 0x85, 0x02, 0x17, 0x80});
+  auto ws = BuildViewRoom({0x00, 0x01, 0x15, 0x0A, 0x25, 0x01, 0x85, 0x02, 0x17, 0x80});
   std::vector<std::string> texts = Binaries(ObjectListRows(*ws));
   std::vector<std::pair<int32_t, ObjectListRow>> rewrites;
   ASSERT_TRUE(PlanInPlaceFill(*ws, texts, rewrites));

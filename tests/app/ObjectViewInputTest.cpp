@@ -5,24 +5,20 @@
 #include <memory>
 
 #include "RomFixture.h"
+#include "ViewRoomFixture.h"
 #include "app/core/ObjectViewInput.h"
 #include "rom/ObjectDescriptions.h"
 
 namespace bw {
 namespace {
 
+using test::BuildViewRoom;
 using test::Bytes;
-using test::RomFixture;
-
-constexpr RoomId ROOM = 0x25;
-
-std::unique_ptr<Workspace> Build(const Bytes& terrain, const Bytes& enemies = {}) {
-  return RomFixture().Room(ROOM, terrain, enemies).NewWorkspace();
-}
+using test::VIEW_ROOM;
 
 TEST(ObjectViewInput, AClickFindsNoneOneOrSeveralObjects) {
   // Page 1: a coin block and a row of bricks on column 4, row 4, and a star block beside them.
-  auto ws = Build({0x00, 0x01, 0x35, 0x01, 0x44, 0x82, 0x44, 0x21, 0x54, 0x0A});
+  auto ws = BuildViewRoom({0x00, 0x01, 0x35, 0x01, 0x44, 0x82, 0x44, 0x21, 0x54, 0x0A});
   ws->editor.selected = 2;
   ClickedObjects none = FindClickedObjects(*ws, {4, 4, 0});
   EXPECT_EQ(none.found, -1);
@@ -45,7 +41,7 @@ TEST(ObjectViewInput, AClickFindsNoneOneOrSeveralObjects) {
 
 TEST(ObjectViewInput, EnemiesAreFoundWhereTheViewShowsThem) {
   // A goomba at column 5, row 8 is shown (and clicked) one row higher.
-  auto ws = Build({0x00, 0x01}, {0x58, 0x06, 0x58, 0x06});
+  auto ws = BuildViewRoom({0x00, 0x01}, {0x58, 0x06, 0x58, 0x06});
   ws->editor.editMode = EDIT_ENEMIES;
   EXPECT_EQ(FindClickedObjects(*ws, {5, 8, 0}).found, -1);
   ClickedObjects clicked = FindClickedObjects(*ws, {5, 7, 0});
@@ -54,7 +50,7 @@ TEST(ObjectViewInput, EnemiesAreFoundWhereTheViewShowsThem) {
 }
 
 TEST(ObjectViewInput, AClickedObjectIsSelectedArmedWithTheCursorOnItsCell) {
-  auto ws = Build({0x00, 0x01, 0x35, 0x01, 0x44, 0x82});
+  auto ws = BuildViewRoom({0x00, 0x01, 0x35, 0x01, 0x44, 0x82});
   ws->editor.snapshotPending = false;
   SelectClickedObject(*ws, {4, 4, 1}, 1);
   EXPECT_EQ(ws->editor.selected, 1);
@@ -65,9 +61,9 @@ TEST(ObjectViewInput, AClickedObjectIsSelectedArmedWithTheCursorOnItsCell) {
 }
 
 TEST(ObjectViewInput, ThePopupsItemsAreEnabledByImageRowAndObjects) {
-  auto ws = Build({0x00, 0x01, 0x35, 0x01});
-  auto empty = Build({0x00, 0x01});
-  auto unloaded = Build({0x00, 0x01, 0x35, 0x01});
+  auto ws = BuildViewRoom({0x00, 0x01, 0x35, 0x01});
+  auto empty = BuildViewRoom({0x00, 0x01});
+  auto unloaded = BuildViewRoom({0x00, 0x01, 0x35, 0x01});
   unloaded->rom.loaded = false;
   struct Case {
     const Workspace* ws;

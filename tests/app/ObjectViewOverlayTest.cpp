@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "RomFixture.h"
+#include "ViewRoomFixture.h"
 #include "app/core/AssistImages.h"
 #include "app/core/ObjectViewMarks.h"
 #include "app/core/ObjectViewSurface.h"
@@ -15,14 +16,10 @@
 namespace bw {
 namespace {
 
+using test::BuildViewRoom;
 using test::Bytes;
 using test::RomFixture;
-
-constexpr RoomId ROOM = 0x25;  // the fixture's area room
-
-std::unique_ptr<Workspace> Build(const Bytes& terrain, const Bytes& enemies = {}) {
-  return RomFixture().Room(ROOM, terrain, enemies).NewWorkspace();
-}
+using test::VIEW_ROOM;
 
 ObjectViewState View(int32_t first, int32_t extra) {
   ObjectViewState view;
@@ -35,7 +32,7 @@ ObjectViewState View(int32_t first, int32_t extra) {
 const Bytes PAGED_TERRAIN = {0x00, 0x01, 0x35, 0x01, 0x12, 0x80, 0x44, 0x82, 0x44, 0x21, 0xF7, 0x80, 0x23, 0x80};
 
 TEST(ObjectViewOverlay, VisitsTheShownPagesAndTheOneBeyondTheRightEdge) {
-  auto ws = Build(PAGED_TERRAIN);
+  auto ws = BuildViewRoom(PAGED_TERRAIN);
   ViewOverlay overlay;
   CollectViewOverlay(*ws, View(1, 1), false, overlay);
   // Page 0 is left of the view and page 4 lies two beyond the last page shown: neither is visited.
@@ -57,7 +54,7 @@ TEST(ObjectViewOverlay, VisitsTheShownPagesAndTheOneBeyondTheRightEdge) {
 }
 
 TEST(ObjectViewOverlay, NothingIsCollectedWithoutAnImageOrForANegativeView) {
-  auto ws = Build(PAGED_TERRAIN);
+  auto ws = BuildViewRoom(PAGED_TERRAIN);
   ViewOverlay overlay;
   CollectViewOverlay(*ws, View(-1, 1), false, overlay);
   EXPECT_TRUE(overlay.marks.empty());
@@ -70,7 +67,7 @@ TEST(ObjectViewOverlay, NothingIsCollectedWithoutAnImageOrForANegativeView) {
 TEST(ObjectViewOverlay, JoinedTooltipsStayShorterThan512Characters) {
   Bytes terrain = {0x00, 0x01};
   for (int i = 0; i < 100; ++i) terrain.insert(terrain.end(), {0x35, 0x20});  // all on one cell
-  auto ws = Build(terrain);
+  auto ws = BuildViewRoom(terrain);
   ViewOverlay overlay;
   CollectViewOverlay(*ws, View(0, 1), false, overlay);
   ASSERT_EQ(overlay.tools.size(), 100u);
@@ -116,7 +113,7 @@ TEST(ObjectViewOverlay, AssistImagesFollowTheObjectsContentAndMovement) {
 }
 
 TEST(ObjectViewOverlay, TheHalfwayMarkerShowsForAnAreasOwnRoomWhenItsPageIsOnScreen) {
-  auto ws = Build(PAGED_TERRAIN);
+  auto ws = BuildViewRoom(PAGED_TERRAIN);
   SetHalfwayPage(*ws, 0, 0, 2);
   struct Case {
     int32_t first;
@@ -146,7 +143,7 @@ class ObjectViewSurfaceTest : public ::testing::Test {
 TEST_F(ObjectViewSurfaceTest, MarksAreCheckerboardsAndFrom53EnemiesHaveTheirLeftHalfInverted) {
   // Enemies: a goomba shown only from 5-3 on at column 3, row 5 (shown one row higher), and a
   // plain one on page 2, beyond the right edge of a two-page view.
-  auto ws = Build({0x00, 0x01}, {0x35, 0x46, 0x0F, 0x02, 0x58, 0x06});
+  auto ws = BuildViewRoom({0x00, 0x01}, {0x35, 0x46, 0x0F, 0x02, 0x58, 0x06});
   ws->editor.editMode = EDIT_ENEMIES;
   refresh.options.hideAssistImages = true;
   const uint32_t white = refresh.colours.window, black = 0xFF000000;
@@ -163,7 +160,7 @@ TEST_F(ObjectViewSurfaceTest, MarksAreCheckerboardsAndFrom53EnemiesHaveTheirLeft
 }
 
 TEST_F(ObjectViewSurfaceTest, GridsAssistImagesAndTheHalfwayMarker) {
-  auto ws = Build({0x00, 0x01, 0x35, 0x01});
+  auto ws = BuildViewRoom({0x00, 0x01, 0x35, 0x01});
   SetHalfwayPage(*ws, 0, 0, 1);
   refresh.options.verticalGrid = refresh.options.horizontalGrid = true;
   ComposeObjectView(surface, overlay, view, *ws, refresh);
@@ -181,7 +178,7 @@ TEST_F(ObjectViewSurfaceTest, PagesComeFromTheGamesOwnDrawingWithASeamAndTheScre
   Bytes prg = test::ReadAsmProgram("roomfixture");
   ASSERT_EQ(prg.size(), 0x8000u);
   auto ws = RomFixture()
-                .Room(ROOM, {0x00, 0x01, 0x35, 0x20})
+                .Room(VIEW_ROOM, {0x00, 0x01, 0x35, 0x20})
                 .PrgRange(prg, 0x8E16, 0x903B)
                 .PrgRange(prg, 0xFFFA, 0x10000)
                 .NewWorkspace();
