@@ -125,8 +125,12 @@ void ObjectListWindow::PostSelectionChanged() {
 }
 
 void ObjectListWindow::OnSelectionChanged() {
-  if (!HasSelectedRow()) return;
   Workspace& ws = *mState.ws;
+  if (!HasSelectedRow()) {
+    // A click beside the rows leaves none selected; the editor's object still is.
+    SelectRow(ws.editor.selected);
+    return;
+  }
   SelectObject(ws, mList->indexOfTopLevelItem(mList->selectedItems().first()), true);
   SyncCursorToSelection(ws);
   Notify(ws.views.redrawView);

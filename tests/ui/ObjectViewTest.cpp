@@ -354,6 +354,13 @@ TEST_F(ObjectViewTest, TheDownArrowInTheListMovesTheViewsCursor) {
   EXPECT_EQ(Ws().editor.cursorColumn, 15);
   EXPECT_EQ(Ws().editor.cursorRow, 4);
   EXPECT_EQ(View().ViewState().cursorPageOffset, 1);
+
+  // A click beside the rows keeps the selected object's row selected.
+  QTest::mouseClick(List().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, List().viewport()->height() - 3));
+  QApplication::processEvents();
+  EXPECT_EQ(Ws().editor.selected, 4);
+  ASSERT_EQ(List().selectedItems().size(), 1);
+  EXPECT_EQ(List().selectedItems().first(), List().topLevelItem(4));
 }
 
 TEST_F(ObjectViewTest, AnInPlaceFillRewritesOnlyTheRowsWhoseBytesChanged) {
