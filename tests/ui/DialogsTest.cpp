@@ -14,28 +14,16 @@
 namespace bw::test {
 namespace {
 
-// Runs `act` on the modal dialog as soon as it is shown.
-void WhenModal(std::function<void(QDialog&)> act) {
-  QTimer::singleShot(0, [act] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_TRUE(dialog);
-    act(*dialog);
-  });
-}
-
-void Click(QDialog& dialog, const char* id) {
-  auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(id));
-  ASSERT_TRUE(button) << id;
-  button->click();
-}
-
 QCheckBox* Box(QWidget& dialog, int id) {
   return dialog.findChild<QCheckBox*>(QString::number(id));
 }
 
 TEST_F(FrameTest, OptionsCancelChangesNothingButRefreshesTheViews) {
   int refreshes = 0;
-  prepare = [&refreshes](ShellState& s) { s.hooks.showPage = [&refreshes](uint32_t) { refreshes++; }; };
+  prepare = [&refreshes](ShellState& s) {
+    s.hooks.showPage = [&refreshes](uint32_t) { refreshes++; };
+    s.calibrateJoystick = [] { return true; };  // a joystick is attached
+  };
   MainFrame& main = Start();
   refreshes = 0;
   WhenModal([](QDialog& sheet) {

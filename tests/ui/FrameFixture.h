@@ -6,7 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <deque>
 #include <memory>
 #include <string>
@@ -19,6 +22,22 @@
 #include "platform/MessageBox.h"
 
 namespace bw::test {
+
+/// Runs `act` on the modal dialog as soon as it is shown.
+inline void WhenModal(std::function<void(QDialog&)> act) {
+  QTimer::singleShot(0, [act] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    act(*dialog);
+  });
+}
+
+/// Clicks the push button with control id `id` ("1" OK, "2" Cancel).
+inline void Click(QDialog& dialog, const char* id) {
+  auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(id));
+  ASSERT_TRUE(button) << id;
+  button->click();
+}
 
 class FrameTest : public ::testing::Test {
  protected:
@@ -53,6 +72,7 @@ class FrameTest : public ::testing::Test {
     state->calibrateJoystick = [] { return false; };
     if (prepare) prepare(*state);
     frame = CreateMainWindows(*state, show, path);
+    FinishStartup(*state);
     QApplication::processEvents();
     return *frame;
   }

@@ -9,7 +9,6 @@
 #include "app/core/IniFile.h"
 #include "app/qt/MachineBinding.h"
 #include "app/qt/MainFrame.h"
-#include "platform/Joystick.h"
 
 namespace bw {
 
@@ -41,6 +40,13 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
   return frame;
 }
 
+void FinishStartup(ShellState& state) {
+  ReadTestPlayIni(state.iniPath, state.ini);
+  state.accelerators = BuildAcceleratorTable(state.store, state.wheel);
+  ReadEditorIni(state.iniPath, state.ini);
+  state.ws->editor.protect = state.ini.protect;
+}
+
 int RunApplication(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brickwright"));
@@ -56,16 +62,9 @@ int RunApplication(int argc, char** argv) {
   ShellState state;
   state.store = UserSettingsStore();
   state.iniPath = ProgramFolderFile(INI_FILE_NAME);
-  state.calibrateJoystick = [] {
-    JoystickCentre centre;
-    return CalibrateJoystick(centre);
-  };
   AttachMachine(state);
   std::unique_ptr<MainFrame> frame = CreateMainWindows(state, RequestedShowState(), imagePath);
-  ReadTestPlayIni(state.iniPath, state.ini);
-  // The accelerator table and wheel assignments come with the key assignments.
-  ReadEditorIni(state.iniPath, state.ini);
-  state.ws->editor.protect = state.ini.protect;
+  FinishStartup(state);
   int code = QApplication::exec();
   frame.reset();
   return code;

@@ -7,6 +7,7 @@
 
 #include "app/core/Commands.h"
 #include "app/core/Texts.h"
+#include "app/qt/CustomizeDialog.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/OptionsSheet.h"
 #include "app/qt/VersionDialog.h"
@@ -35,6 +36,17 @@ void MainFrame::SwitchMode(uint32_t mode) {
     mObjectView->Refresh();
   }
   if (QAction* button = ToolAction(mode == EDIT_ENEMIES ? CMD_ENEMIES : CMD_TERRAIN)) button->setChecked(true);
+}
+
+void MainFrame::TranslateAccelerator(uint32_t id) {
+  UpdateMenuState();
+  if (QAction* item = MenuAction(id); item && !item->isEnabled()) return;
+  DoCommand(id);
+}
+
+void MainFrame::WheelEdit(bool ctrl, bool shift, int32_t step) {
+  const uint32_t id = DispatchWheel(mState.wheel, ctrl, shift, step);
+  if (id != 0 && HasImage() && mState.hooks.keyEdit) mState.hooks.keyEdit(id);
 }
 
 void MainFrame::DoCommand(uint32_t id) {
@@ -162,9 +174,13 @@ void MainFrame::DoCommand(uint32_t id) {
     case CMD_LOOPS:
     case CMD_AREA_START_ROOMS:
     case CMD_GENERAL_SETTINGS:
-    case CMD_CUSTOMIZE:
       RunHook(id);
       break;
+    case CMD_CUSTOMIZE: {
+      CustomizeDialog dialog(*this);
+      dialog.exec();
+      break;
+    }
     default:
       // The editor's keyboard commands (10000-10011) arrive here.
       if (HasImage() && mState.hooks.keyEdit) mState.hooks.keyEdit(id);

@@ -17,6 +17,7 @@
 #include "app/core/Texts.h"
 #include "app/core/Version.h"
 #include "app/qt/Artwork.h"
+#include "app/qt/KeyboardFilter.h"
 #include "app/qt/LogView.h"
 #include "views/EmulatorWindow.h"
 #include "views/ObjectListWindow.h"
@@ -58,7 +59,11 @@ MainFrame::MainFrame(ShellState& state, QWidget* parent) : QMainWindow(parent), 
   // The outside-change check runs each time the application becomes active.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState appState) {
     if (appState == Qt::ApplicationActive) CheckOutsideChange();
+    // Keys let go while another program has the keyboard would stay down for the joypad.
+    if (appState != Qt::ApplicationActive) ReleaseAllKeys(mState.keyboard);
   });
+  mKeyboardFilter = new KeyboardFilter(*this);
+  qApp->installEventFilter(mKeyboardFilter);
   mState.driver.onStopped = [this] {
     if (mState.machine.clearScreen) mState.machine.clearScreen();
     if (mEmulator) mEmulator->update();
@@ -99,6 +104,18 @@ void MainFrame::CreateChildren() {
   mEmulatorFrame->resize(mEmulatorFrame->sizeHint());  // a client area of 256 x 224
   mEmulator->SetPicture(mState.machine.pixels, mState.machine.colours);
   mState.emulator = UnpackEmulatorOptions(ReadSettingDword(mState.store, EMULATOR_SETTING, 0));
+  // The joypad: the keyboard's state table, the first joystick, and the stored key assignment.
+  InputDevices& devices = mState.input.devices;
+  devices.askKey = AskKeyState;
+  devices.keyboard = &mState.keyboard;
+  if (!devices.readJoystick) {
+    devices.readJoystick = ReadJoystickDevice;
+    devices.joystick = &mState.joystick;
+  }
+  EmulatorKeys keys;
+  LoadEmulatorKeys(mState.store, keys);
+  ApplyEmulatorKeys(mState.input, keys);
+  RecalibrateJoystick();
   QPointer<EmulatorWindow> emulator = mEmulator;
   mState.machine.frameReady = [emulator] {
     if (emulator) emulator->NotifyFrameReady();
@@ -232,6 +249,14 @@ void MainFrame::BringEmulatorForward() {
   if (!mEmulatorFrame) return;
   if (mEmulatorFrame->isMinimized()) mEmulatorFrame->showNormal();
   mMdi->setActiveSubWindow(mEmulatorFrame);
+}
+
+bool MainFrame::RecalibrateJoystick() {
+  mState.input.noJoystick = mState.emulator.noJoystick;
+  const bool found = mState.calibrateJoystick ? mState.calibrateJoystick() : CalibrateJoystick(mState.input);
+  if (!found) mState.emulator.noJoystick = true;
+  mState.input.noJoystick = mState.emulator.noJoystick;
+  return found;
 }
 
 void MainFrame::OnSubWindowActivated(QMdiSubWindow* window) {

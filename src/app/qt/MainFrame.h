@@ -27,6 +27,7 @@ class QToolBar;
 
 namespace bw {
 
+class KeyboardFilter;
 class ObjectListWindow;
 class ObjectViewWindow;
 
@@ -51,6 +52,15 @@ class MainFrame : public QMainWindow {
 
   /// Carries out one command (menu, toolbar, accelerator).
   void DoCommand(uint32_t id);
+  /// An accelerator's command: the menu state is brought up to date first, and a command whose
+  /// menu item is grayed is not sent. The editor commands (no menu item) always are.
+  void TranslateAccelerator(uint32_t id);
+  /// One wheel message over the object view: the modifier combination's action, in the
+  /// direction of the step, goes straight to the keyboard edit.
+  void WheelEdit(bool ctrl, bool shift, int32_t step);
+  /// Takes the joystick's centre anew; without a joystick "no joystick" is set. Done when the
+  /// emulator is made, at every start of a run and when the options are applied.
+  bool RecalibrateJoystick();
 
   void LayoutFrame();
   void UpdateMenuState();
@@ -149,6 +159,7 @@ class MainFrame : public QMainWindow {
   QMdiSubWindow* mObjectViewFrame = nullptr;
   ObjectListWindow* mObjectList = nullptr;
   ObjectViewWindow* mObjectView = nullptr;
+  KeyboardFilter* mKeyboardFilter = nullptr;
   std::map<QWidget*, QRect> mNormalGeometry;  // the last normal rectangle of each child
   bool mSettingsStored = false;
   bool mDestroying = false;

@@ -11,9 +11,13 @@
 
 #include "app/core/FrameDriver.h"
 #include "app/core/IniFile.h"
+#include "app/core/KeyAssignments.h"
 #include "app/core/LogBuffer.h"
 #include "app/core/SettingsStore.h"
 #include "app/core/ShellSettings.h"
+#include "emu/InputMapping.h"
+#include "platform/Joystick.h"
+#include "platform/KeyboardState.h"
 #include "rom/Workspace.h"
 
 namespace bw {
@@ -62,6 +66,14 @@ struct ShellState {
   std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
   LogBuffer log;
   MachineBinding machine;
+  // Keyboard and joystick, read by the machine's pad reads on the emulation thread (declared
+  // before the driver, so that it stops before they go). The accelerators and the wheel actions are built once at start
+  // and the joypad keys read when the emulator window is made: key changes act after a restart.
+  AcceleratorTable accelerators{};  // empty (every key 0) until the start-up builds it
+  WheelActions wheel = WHEEL_ACTION_DEFAULTS;
+  KeyStateTable keyboard;
+  JoystickDevice joystick;
+  InputMapping input;
   FrameDriver driver;  // after the machine, so that it stops before the machine's binding goes
   ShellHooks hooks;
   IniSettings ini;
