@@ -37,5 +37,6 @@ int CommandInfo(const CommandContext& context);
 int CommandRooms(const CommandContext& context);
 int CommandStrings(const CommandContext& context);
 int CommandLoops(const CommandContext& context);
+int CommandObjects(const CommandContext& context);
 
 }  // namespace bw::cli

@@ -25,6 +25,8 @@ constexpr Command COMMANDS[] = {
     {"strings", "ROM", 1, "", "the game's twenty text strings, decoded as the string dialog shows them",
      CommandStrings},
     {"loops", "ROM", 1, "", "the castle loop tables in the loop dialog's hexadecimal form", CommandLoops},
+    {"objects", "ROM ROOM [--enemies]", 2, "--enemies",
+     "a room's terrain (or enemy) objects as the object list shows them", CommandObjects},
 };
 
 void PrintHelp(std::ostream& out) {

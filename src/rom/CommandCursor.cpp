@@ -8,23 +8,31 @@ namespace {
 
 constexpr uint32_t ADDRESS_SPACE_END = 0x10000;
 
-uint8_t ByteAt(const CommandCursor& cursor, uint32_t address) { return cursor.ws->rom.cpuSpace[address & 0xFFFF]; }
+uint8_t ByteAt(const CommandCursor& cursor, uint32_t address) {
+  return cursor.ws->rom.At(address);
+}
 
 /// The record starting at the cursor's address fits in the address space.
 bool FitsAddressSpace(const CommandCursor& cursor, uint32_t length) {
   return cursor.record + length <= ADDRESS_SPACE_END;
 }
 
-bool WithinProtectedBounds(const CommandCursor& cursor, bool checkWalkLimit) {
+bool Stop(CommandCursor& cursor, CursorStop reason) {
+  cursor.stop = reason;
+  return false;
+}
+
+bool WithinProtectedBounds(CommandCursor& cursor, bool checkWalkLimit) {
   if (!cursor.protect) return true;
-  if (cursor.offset + cursor.length > cursor.capacity) return false;
-  return !checkWalkLimit || cursor.offset < PROTECTED_WALK_LIMIT;
+  bool inside =
+      cursor.offset + cursor.length <= cursor.capacity && (!checkWalkLimit || cursor.offset < PROTECTED_WALK_LIMIT);
+  return inside || Stop(cursor, CursorStop::Protection);
 }
 
 // The terrain page rule: the new-page flag advances by one page; otherwise a page-skip
 // command sets the absolute page.
 void ApplyTerrainPageRule(CommandCursor& cursor) {
-  uint8_t record[2] = {ByteAt(cursor, cursor.record), ByteAt(cursor, cursor.record + 1)};
+  uint8_t record[2] = {cursor.Byte(0), cursor.Byte(1)};
   if (HasNewPageFlag(record)) {
     cursor.page++;
   } else if (IsTerrainPageSkip(record)) {
@@ -35,7 +43,7 @@ void ApplyTerrainPageRule(CommandCursor& cursor) {
 // The enemy page rule: the new-page flag right after a page-skip command does not advance the
 // page again.
 void ApplyEnemyPageRule(CommandCursor& cursor) {
-  uint8_t record[2] = {ByteAt(cursor, cursor.record), ByteAt(cursor, cursor.record + 1)};
+  uint8_t record[2] = {cursor.Byte(0), cursor.Byte(1)};
   uint32_t row = EnemyRow(record);
   if (HasNewPageFlag(record) && !cursor.afterPageSkip) {
     cursor.page++;
@@ -46,61 +54,91 @@ void ApplyEnemyPageRule(CommandCursor& cursor) {
   if (row != ENEMY_ROW_PAGE_SKIP) cursor.afterPageSkip = false;
 }
 
-void ClearCursor(CommandCursor& cursor, const Workspace& ws) {
+void ClearCursor(CommandCursor& cursor, const Workspace& ws, ListKind kind, WalkBounds bounds) {
   cursor = CommandCursor{};
   cursor.ws = &ws;
-  cursor.protect = ws.editor.protect;
+  cursor.kind = kind;
+  cursor.protect = bounds == WalkBounds::Option && ws.editor.protect;
+}
+
+// Checks the record at the cursor's address: not the terminator and inside the address space.
+bool AtTerrainRecord(CommandCursor& cursor) {
+  if (!FitsAddressSpace(cursor, 1)) return Stop(cursor, CursorStop::AddressSpace);
+  if (ByteAt(cursor, cursor.record) == TERRAIN_TERMINATOR) return Stop(cursor, CursorStop::Terminator);
+  if (!FitsAddressSpace(cursor, 2)) return Stop(cursor, CursorStop::AddressSpace);
+  return true;
+}
+
+bool AtEnemyRecord(CommandCursor& cursor) {
+  if (!FitsAddressSpace(cursor, 1)) return Stop(cursor, CursorStop::AddressSpace);
+  if (ByteAt(cursor, cursor.record) >= ENEMY_TERMINATOR) return Stop(cursor, CursorStop::Terminator);
+  if (!FitsAddressSpace(cursor, 2)) return Stop(cursor, CursorStop::AddressSpace);
+  return true;
+}
+
+bool TakeEnemyLength(CommandCursor& cursor) {
+  uint8_t record[2] = {cursor.Byte(0), cursor.Byte(1)};
+  cursor.length = BadguysRecordLength(record);
+  return FitsAddressSpace(cursor, cursor.length) || Stop(cursor, CursorStop::AddressSpace);
 }
 
 }  // namespace
 
-uint8_t CommandCursor::Byte(uint32_t i) const { return ws->rom.cpuSpace[(record + i) & 0xFFFF]; }
+uint8_t CommandCursor::Byte(uint32_t i) const {
+  return ws->rom.At(record + i);
+}
 
-bool OpenTerrainCursor(CommandCursor& cursor, const Workspace& ws, int room) {
-  ClearCursor(cursor, ws);
+BadguysCommand CommandCursor::Bytes() const {
+  BadguysCommand bytes{};
+  for (uint32_t i = 0; i < length && i < MAX_RECORD_LENGTH; ++i) bytes[i] = Byte(i);
+  return bytes;
+}
+
+bool OpenTerrainCursor(CommandCursor& cursor, const Workspace& ws, int room, WalkBounds bounds) {
+  ClearCursor(cursor, ws, TERRAIN_LIST, bounds);
   cursor.record = uint32_t(TerrainDataAddress(ws, room)) + 2;
   cursor.length = 2;
-  if (!FitsAddressSpace(cursor, 1) || ByteAt(cursor, cursor.record) == TERRAIN_TERMINATOR) return false;
-  if (!FitsAddressSpace(cursor, 2)) return false;
-  ApplyTerrainPageRule(cursor);
   cursor.capacity = TerrainDataCapacity(ws, room);
+  if (!AtTerrainRecord(cursor)) return false;
+  ApplyTerrainPageRule(cursor);
   return WithinProtectedBounds(cursor, false);
 }
 
 bool NextTerrain(CommandCursor& cursor) {
   cursor.record += 2;
   cursor.offset += 2;
-  if (!FitsAddressSpace(cursor, 1) || ByteAt(cursor, cursor.record) == TERRAIN_TERMINATOR) return false;
-  if (!FitsAddressSpace(cursor, 2)) return false;
+  if (!AtTerrainRecord(cursor)) return false;
   ApplyTerrainPageRule(cursor);
   cursor.index++;
   return WithinProtectedBounds(cursor, true);
 }
 
-bool OpenEnemyCursor(CommandCursor& cursor, const Workspace& ws, int room) {
-  ClearCursor(cursor, ws);
+bool OpenEnemyCursor(CommandCursor& cursor, const Workspace& ws, int room, WalkBounds bounds) {
+  ClearCursor(cursor, ws, ENEMY_LIST, bounds);
   cursor.record = EnemyDataAddress(ws, room);
-  if (ByteAt(cursor, cursor.record) >= ENEMY_TERMINATOR) return false;
-  if (!FitsAddressSpace(cursor, 2)) return false;
-  ApplyEnemyPageRule(cursor);
   cursor.capacity = EnemyDataCapacity(ws, room);
-  uint8_t first[2] = {cursor.Byte(0), cursor.Byte(1)};
-  cursor.length = BadguysRecordLength(first);
-  if (!FitsAddressSpace(cursor, cursor.length)) return false;
+  if (!AtEnemyRecord(cursor)) return false;
+  ApplyEnemyPageRule(cursor);
+  if (!TakeEnemyLength(cursor)) return false;
   return WithinProtectedBounds(cursor, false);
 }
 
 bool NextEnemy(CommandCursor& cursor) {
   cursor.record += cursor.length;
   cursor.offset += cursor.length;
-  if (!FitsAddressSpace(cursor, 1) || ByteAt(cursor, cursor.record) >= ENEMY_TERMINATOR) return false;
-  if (!FitsAddressSpace(cursor, 2)) return false;
+  if (!AtEnemyRecord(cursor)) return false;
   ApplyEnemyPageRule(cursor);
   cursor.index++;
-  uint8_t next[2] = {cursor.Byte(0), cursor.Byte(1)};
-  cursor.length = BadguysRecordLength(next);
-  if (!FitsAddressSpace(cursor, cursor.length)) return false;
+  if (!TakeEnemyLength(cursor)) return false;
   return WithinProtectedBounds(cursor, true);
+}
+
+bool OpenListCursor(CommandCursor& cursor, const Workspace& ws, ListKind kind, int room) {
+  return kind == TERRAIN_LIST ? OpenTerrainCursor(cursor, ws, room) : OpenEnemyCursor(cursor, ws, room);
+}
+
+bool NextRecord(CommandCursor& cursor) {
+  return cursor.kind == TERRAIN_LIST ? NextTerrain(cursor) : NextEnemy(cursor);
 }
 
 }  // namespace bw

@@ -162,18 +162,19 @@ bool PlaceOfArea(const Workspace& ws, uint32_t k, RoomId room, AreaPlace& place,
       if (delivered) *delivered = true;
       return running.world < ws.editor.numWorlds;
     }
-    for (uint32_t record = header + 2;; record += 2) {
-      if (record > 0xFFFF) return false;
-      uint8_t byte0 = ws.rom.At(record);
-      if (byte0 == TERRAIN_TERMINATOR) break;
-      if (record + 1 > 0xFFFF) return false;
-      if (IsWorldEndMarker(byte0, ws.rom.At(record + 1))) {
+    // This walk has its own stop rule: the terminator or the world-end marker, whatever the
+    // protection option; a list that runs past $FFFF makes the numbering fail.
+    CommandCursor cursor;
+    bool ok = OpenTerrainCursor(cursor, ws, areaRoom, WalkBounds::Unprotected);
+    for (; ok; ok = NextTerrain(cursor)) {
+      if (IsWorldEndMarker(cursor.Byte(0), cursor.Byte(1))) {
         running.world++;
         running.areaInWorld = -1;
         running.roomInWorld = -1;
         break;
       }
     }
+    if (!ok && cursor.stop == CursorStop::AddressSpace) return false;
     if (!skipNumber) running.areaInWorld++;
     running.roomInWorld++;
   }

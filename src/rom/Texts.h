@@ -35,9 +35,47 @@ inline constexpr const char* UNDO_LOOP_EDIT = "ﾙｰﾌﾟの編集(ﾊﾞｲ�
 inline constexpr const char* UNDO_GAME_SETTINGS = "その他の設定";
 inline constexpr const char* UNDO_DEMO_RECORDER = "ﾃﾞﾓ ﾚｺｰﾀﾞｰ";
 
+// The Edit menu's undo item (printf format, with the snapshot's label).
+inline constexpr const char* UNDO_MENU_ITEM = "元に戻す(&U) %s";
+
+// Edit modes, by EditMode value.
+inline constexpr const char* EDIT_MODE_NAMES[2] = {"地形", "敵"};
+// The protection option's check box.
+inline constexpr const char* PROTECT_OPTION = "ﾙｰﾑごとのｵﾌﾞｼﾞｪｸﾄの保護機能を有効にする。";
+
+// Keyboard editing commands 10000-10011, in command order.
+inline constexpr const char* KEY_COMMAND_NAMES[12] = {"種類を+1",    "種類を-1",    "種類を+16",      "種類を-16",
+                                                      "位置を右へ",  "位置を左へ",  "位置を上へ",     "位置を下へ",
+                                                      "次のﾍﾟｰｼﾞへ", "前のﾍﾟｰｼﾞへ", "次のｵﾌﾞｼﾞｪｸﾄへ", "前のｵﾌﾞｼﾞｪｸﾄへ"};
+
+// Refusals of sending an object to another room (shown with the warning icon).
+inline constexpr const char* SEND_AFFECTS_PAGES = "送り元のｵﾌﾞｼﾞｪｸﾄは、ﾍﾟｰｼﾞの関係に影響を与えるｵﾌﾞｼﾞｪｸﾄです。";
+inline constexpr const char* SEND_NO_PLACE_ON_PAGE = "送り先のﾍﾟｰｼﾞには、ｵﾌﾞｼﾞｪｸﾄがありません。";
+inline constexpr const char* SEND_ROOM_FULL = "送り先のﾙｰﾑには、これ以上ｵﾌﾞｼﾞｪｸﾄを送ることができません。";
+
 // Room list texts (printf formats).
 inline constexpr const char* ROOM_LIST_AREA = "%d-%d (%d) [%.2xH]";
 inline constexpr const char* ROOM_LIST_TRANSFER = "[%.2xH] p=%d";
+
+// Object descriptions (printf formats). Type names come from the catalogues; the header labels
+// that name row-14 changes are in TerrainHeader.h.
+inline constexpr const char* DESCRIBE_LENGTH = "長さ%dの%s";
+inline constexpr const char* DESCRIBE_TERRAIN_PAGE_SKIP = "%s:%.2d";
+inline constexpr const char* DESCRIBE_UNKNOWN_OBJECT = "不明なｵﾌﾞｼﾞｪｸﾄ";
+inline constexpr const char* DESCRIBE_SCENERY_CHANGE = "景色:%s ﾌﾞﾛｯｸ:%s";
+inline constexpr const char* DESCRIBE_BACKGROUND_CHANGE = "背景:%s";
+// Written with full-width katakana, unlike the catalogue's name of the type.
+inline constexpr const char* DESCRIBE_LIFT_ROPE = "縦位置0、長さ13のリフトの縦ロープ";
+inline constexpr const char* DESCRIBE_CASTLE = "長さ%dの城";
+inline constexpr const char* DESCRIBE_RUNAWAY = "*暴走";
+inline constexpr const char* DESCRIBE_STAIRS = "幅%d・高さ%dの階段";
+inline constexpr const char* DESCRIBE_STAIRS_9X8 = "幅9・高さ8の階段";
+inline constexpr const char* DESCRIBE_STAIRS_9X8_BROKEN = "*幅9・高さ8の階段";
+inline constexpr const char* DESCRIBE_NOTHING = "*無し";
+inline constexpr const char* DESCRIBE_ROOM_TRANSFER = "ﾙｰﾑ間移動の命令[%.2xH(%s),w=%d,p=%d]";
+inline constexpr const char* DESCRIBE_ENEMY_PAGE_SKIP = "ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞ : %.2d";
+inline constexpr const char* DESCRIBE_ENEMY = "%s%s";
+inline constexpr const char* DESCRIBE_FROM_53 = "（5-3以降出現）";
 
 // Area type names, by AreaType value.
 inline constexpr const char* AREA_TYPE_NAMES[4] = {"海", "地上", "地下", "城"};

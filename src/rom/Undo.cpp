@@ -26,9 +26,25 @@ void DropSnapshot(UndoSnapshot& undo) {
 
 }  // namespace bw
 
+#include "rom/Selection.h"
 #include "rom/Workspace.h"
 
 namespace bw {
+
+bool Undo(Workspace& ws) {
+  if (!RestoreFromSnapshot(ws.undo, ws.rom)) return false;
+  ws.editor.snapshotPending = true;
+  RebuildRoomTables(ws);
+  Notify(ws.views.giveChrToEmulator);
+  if (!SyncCursorToSelection(ws)) {
+    Notify(ws.views.showCursor);
+    Notify(ws.views.refreshAllViews);
+  }
+  Notify(ws.views.updateStatusLocation);
+  Notify(ws.views.redrawView);
+  Notify(ws.views.fillListFully);
+  return true;
+}
 
 void TakeUndoSnapshot(Workspace& ws, const char* label) { CopyIntoSnapshot(ws.undo, ws.rom, label); }
 

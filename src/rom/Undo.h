@@ -31,6 +31,10 @@ struct Workspace;
 
 /// Copies the image into the undo snapshot under `label` (one of the labels in Texts.h).
 void TakeUndoSnapshot(Workspace& ws, const char* label);
+/// Restores the image from the snapshot and drops it; the room tables are rebuilt, the next
+/// keyboard edit takes a new snapshot, and the views are asked to follow (CHR, cursor, status,
+/// view, list). The modified flag and the room selection stay. False when none is held.
+bool Undo(Workspace& ws);
 /// Drops the snapshot (every open does this); the next keyboard edit takes a new one.
 void ClearUndo(Workspace& ws);
 /// An image is loaded and a snapshot is held.

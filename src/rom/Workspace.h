@@ -1,9 +1,11 @@
 #pragma once
 // Everything the editor knows about the game data it edits: the ROM image, the working copies
-// of the room tables, the editor state and the undo snapshot. The application holds one;
+// of the room tables, the editor state and the undo snapshot, and the calls through which
+// editing operations ask the views to follow. The application holds one;
 // tests make their own.
 
 #include "rom/EditorState.h"
+#include "rom/EditorViews.h"
 #include "rom/RomImage.h"
 #include "rom/RoomTables.h"
 #include "rom/Undo.h"
@@ -15,6 +17,7 @@ struct Workspace {
   RoomTables tables;
   EditorState editor;
   UndoSnapshot undo;
+  EditorViews views;  // installed by the user interface
 };
 
 }  // namespace bw

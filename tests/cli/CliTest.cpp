@@ -1,10 +1,10 @@
-#include "Driver.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "Driver.h"
 #include "RomFixture.h"
+#include "rom/Format.h"
 
 namespace bw {
 namespace {
@@ -66,6 +66,39 @@ TEST_F(CliTest, StringsAndLoopsShowWhatTheDialogsShow) {
       << loops.out;
 }
 
+TEST_F(CliTest, ObjectsListsARoomAsTheObjectListShowsIt) {
+  RomFixture fixture =
+      RomFixture()
+          .Room(0x20, {0x00, 0x00, 0x10, 0x00, 0x25, 0x91, 0x0D, 0x05}, {0x20, 0x37, 0x6E, 0x41, 0x02, 0x8F, 0x03})
+          .Room(0x41, {0, 0})
+          .Areas({0x20});
+  test::WriteBytesToFile(rom, fixture.FileBytes());
+  CliRun terrain = RunTool({"objects", rom, "20"});
+  EXPECT_EQ(terrain.code, 0) << terrain.err;
+  EXPECT_EQ(terrain.out,
+            "10 00       0  (1,0)     ?ﾌﾞﾛｯｸ(ﾊﾟﾜｰｷﾉｺ)\n"
+            "25 91       1  (2,5)     長さ2のｱｽﾚﾁｯｸ台(砲台)\n"
+            "0d 05       5  (0,13)    ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞ:05\n");
+  CliRun enemies = RunTool({"objects", rom, "0x20", "--enemies"});
+  EXPECT_EQ(enemies.code, 0) << enemies.err;
+  EXPECT_EQ(enemies.out,
+            "20 37       0  (-1,10)   2体のｸﾘﾎﾞｰ(縦位置10)\n"
+            "6e 41 02    0  (6,14)    ﾙｰﾑ間移動の命令[41H(地下),w=1,p=2]\n"
+            "8f 03       3  (8,15)    ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞ : 03\n");
+
+  // Every room of a full set of tables, empty or not, in both modes.
+  auto ws = std::make_unique<Workspace>();
+  fixture.BuildInto(*ws);
+  for (RoomId room : ListRoomIds(*ws)) {
+    for (bool withEnemies : {false, true}) {
+      std::vector<std::string> args = {"objects", rom, Format("%.2x", room)};
+      if (withEnemies) args.push_back("--enemies");
+      CliRun run = RunTool(args);
+      EXPECT_EQ(run.code, 0) << run.err;
+    }
+  }
+}
+
 TEST_F(CliTest, BadInputGivesTheEditorsMessagesAndFails) {
   test::WriteBytesToFile(folder.File("bad.nes"), "not a rom");
   struct Case {
@@ -82,6 +115,9 @@ TEST_F(CliTest, BadInputGivesTheEditorsMessagesAndFails) {
       {{"launch", rom}, 2, "unknown command"},
       {{"info"}, 2, "usage: brickwright-cli info ROM"},
       {{"info", rom, "--grid"}, 2, "usage:"},
+      {{"objects", rom, "zz"}, 1, "room zz: not a room of this image"},
+      {{"objects", rom, "42"}, 1, "room 42: not a room of this image"},
+      {{"objects", rom}, 2, "usage: brickwright-cli objects ROM ROOM [--enemies]"},
       {{}, 2, "commands:"},
   };
   for (const Case& c : cases) {

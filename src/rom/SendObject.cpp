@@ -1,0 +1,199 @@
+#include "rom/SendObject.h"
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+
+#include "rom/ObjectLookup.h"
+#include "rom/PageSort.h"
+#include "rom/Selection.h"
+#include "rom/Texts.h"
+#include "rom/Undo.h"
+#include "rom/Workspace.h"
+
+namespace bw {
+
+namespace {
+
+bool AffectsPages(ListKind kind, const CommandCursor& cursor) {
+  uint8_t record[2] = {cursor.Byte(0), cursor.Byte(1)};
+  if (kind == TERRAIN_LIST) return IsTerrainPageStructure(record);
+  return BadguysRecordKind(record) != ENEMY_KIND_PLAIN;
+}
+
+// Offset in the destination list in front of which the record goes, or -1: the page's first
+// ordinary record, or the record that starts the next page when the page holds only
+// page-structure records. An empty list takes the record at offset 0.
+int32_t InsertionOffset(const Workspace& ws, ListKind kind, RoomId destination, uint32_t page) {
+  CommandCursor cursor;
+  bool ok = OpenListCursor(cursor, ws, kind, destination);
+  if (!ok && cursor.stop == CursorStop::Terminator && cursor.index == 0) return 0;
+  bool seen = false;
+  for (; ok; ok = NextRecord(cursor)) {
+    bool structure = AffectsPages(kind, cursor);
+    if (cursor.page == page) {
+      if (!structure) return int32_t(cursor.offset);
+      seen = true;
+    } else if (seen) {
+      if (structure) return int32_t(cursor.offset);
+      seen = false;
+    }
+  }
+  return -1;
+}
+
+uint32_t ListStart(const Workspace& ws, ListKind kind, int room) {
+  return kind == TERRAIN_LIST ? uint32_t(TerrainDataAddress(ws, room)) + 2 : EnemyDataAddress(ws, room);
+}
+
+// Every room pointer above `address` moves by `delta`. Both kinds follow: the bytes between the
+// source and the insertion point move whatever list they belong to.
+void ShiftPointersAbove(RoomTables& tables, uint32_t address, int32_t delta) {
+  for (auto* pointers : {&tables.terrainPointer, &tables.enemyPointer}) {
+    for (uint16_t& pointer : *pointers) {
+      if (pointer > address) pointer = uint16_t(pointer + delta);
+    }
+  }
+}
+
+int32_t SendObject(Workspace& ws, ListKind kind, int sourceRoom, int32_t index, RoomId destination, int32_t page) {
+  if (index < 0 || page < 0) return SEND_NOTHING;
+  CommandCursor cursor;
+  bool ok = OpenListCursor(cursor, ws, kind, sourceRoom);
+  if (!ok) return SEND_NOTHING;
+  bool afterPageSkip = false;  // enemies: the previous record is a page-skip without the flag
+  for (; ok && cursor.index != uint32_t(index); ok = NextRecord(cursor)) {
+    uint8_t record[2] = {cursor.Byte(0), cursor.Byte(1)};
+    afterPageSkip = kind == ENEMY_LIST && BadguysRecordKind(record) == ENEMY_KIND_PAGE_SKIP;
+  }
+  if (!ok || AffectsPages(kind, cursor) || afterPageSkip) return SEND_AFFECTS_PAGES;
+  const uint32_t length = cursor.length;
+  const uint32_t source = cursor.record;
+  const BadguysCommand moved = cursor.Bytes();
+  if (source + length > LEVEL_DATA_END) return SEND_AFFECTS_PAGES;  // not level data
+
+  CommandCursor last;
+  uint32_t lastOffset = 0;
+  bool any = false;
+  for (bool more = OpenListCursor(last, ws, kind, destination); more; more = NextRecord(last)) {
+    lastOffset = last.offset;
+    any = true;
+  }
+  if (any && lastOffset + length > 255) return SEND_ROOM_FULL;
+  if (InsertionOffset(ws, kind, destination, uint32_t(page)) < 0) return SEND_NO_PLACE;
+
+  // From here on a refusal puts everything back.
+  RebuildRoomTables(ws);
+  auto image = std::make_unique<std::array<uint8_t, CPU_SPACE_SIZE>>(ws.rom.cpuSpace);
+  RoomTables tables = ws.tables;
+  auto refuse = [&](int32_t code) {
+    ws.rom.cpuSpace = *image;
+    ws.tables = tables;
+    return code;
+  };
+  uint8_t* bytes = ws.rom.cpuSpace.data();
+  // Close up behind the record; the last bytes below the end keep their values.
+  std::memmove(bytes + source, bytes + source + length, LEVEL_DATA_END - source - length);
+  ShiftPointersAbove(ws.tables, source, -int32_t(length));
+
+  int32_t offset = InsertionOffset(ws, kind, destination, uint32_t(page));
+  if (offset < 0) return refuse(SEND_NO_PLACE);
+  uint32_t target = ListStart(ws, kind, destination) + uint32_t(offset);
+  if (target + length > LEVEL_DATA_END) return refuse(SEND_ROOM_FULL);
+  std::memmove(bytes + target + length, bytes + target, LEVEL_DATA_END - length - target);
+  std::memcpy(bytes + target, moved.data(), length);
+  ShiftPointersAbove(ws.tables, target, int32_t(length));
+  WriteRoomTables(ws);
+  return SEND_DONE;
+}
+
+// One hexadecimal number ("25", "0x25"), blanks around it allowed.
+bool ParseHex(const std::string& text, uint32_t& value) {
+  size_t i = text.find_first_not_of(" \t");
+  if (i == std::string::npos) return false;
+  if (text.compare(i, 2, "0x") == 0 || text.compare(i, 2, "0X") == 0) i += 2;
+  size_t digits = 0;
+  value = 0;
+  for (; i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])); ++i, ++digits) {
+    if (value > 0x0FFFFFFF) return false;
+    value = value * 16 +
+            uint32_t(std::isdigit(static_cast<unsigned char>(text[i])) ? text[i] - '0' : (text[i] | 0x20) - 'a' + 10);
+  }
+  return digits > 0 && text.find_first_not_of(" \t", i) == std::string::npos;
+}
+
+// One unsigned decimal number, blanks around it allowed.
+bool ParseUnsigned(const std::string& text, uint32_t& value) {
+  size_t i = text.find_first_not_of(" \t");
+  if (i == std::string::npos) return false;
+  size_t digits = 0;
+  uint64_t number = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits) {
+    number = number * 10 + uint32_t(text[i] - '0');
+    if (number > UINT32_MAX) return false;
+  }
+  value = uint32_t(number);
+  return digits > 0 && text.find_first_not_of(" \t", i) == std::string::npos;
+}
+
+constexpr size_t ROOM_TEXT_LIMIT = 19;  // characters the room box hands over
+
+}  // namespace
+
+const char* SendResultMessage(int32_t code) {
+  switch (code) {
+    case SEND_AFFECTS_PAGES:
+      return texts::SEND_AFFECTS_PAGES;
+    case SEND_NO_PLACE:
+      return texts::SEND_NO_PLACE_ON_PAGE;
+    case SEND_ROOM_FULL:
+      return texts::SEND_ROOM_FULL;
+    default:
+      return nullptr;
+  }
+}
+
+int32_t SendTerrainObject(Workspace& ws, int sourceRoom, int32_t index, RoomId destination, int32_t page) {
+  return SendObject(ws, TERRAIN_LIST, sourceRoom, index, destination, page);
+}
+
+int32_t SendEnemyObject(Workspace& ws, int sourceRoom, int32_t index, RoomId destination, int32_t page) {
+  return SendObject(ws, ENEMY_LIST, sourceRoom, index, destination, page);
+}
+
+void PrepareSendDestination(const Workspace& ws, SendDestination& destination) {
+  if (destination.set) return;
+  destination.room = CurrentRoom(ws) & 0x7F;
+  destination.page = 0;
+  destination.set = true;
+}
+
+SendDialogResult ConfirmSendObject(Workspace& ws, SendDestination& destination, const std::string& roomText,
+                                   const std::string& pageText) {
+  uint32_t room = 0;
+  if (!ParseHex(roomText.substr(0, ROOM_TEXT_LIMIT), room)) return {};
+  destination.room = RoomId(room);
+  if (room > 0x7F || !IsValidRoomId(ws, int(room))) return {};
+  uint32_t page = 0;
+  bool pageIsNumber = ParseUnsigned(pageText, page);
+  destination.page = pageIsNumber ? page : 0;
+  if (!pageIsNumber) return {};
+
+  TakeUndoSnapshot(ws, texts::UNDO_SEND_OBJECT);
+  ListKind kind = ws.editor.editMode == EDIT_ENEMIES ? ENEMY_LIST : TERRAIN_LIST;
+  int32_t pageArgument = page > INT32_MAX ? INT32_MAX : int32_t(page);
+  int32_t code = SendObject(ws, kind, CURRENT_ROOM, ws.editor.selected, destination.room, pageArgument);
+  if (code != SEND_DONE) {
+    Undo(ws);
+    return {false, code, SendResultMessage(code)};
+  }
+  SortPages(ws, kind, destination.room);
+  if (destination.room != CurrentRoom(ws) && ws.editor.selected > 0) SelectObject(ws, ws.editor.selected - 1, true);
+  SyncCursorToSelection(ws);
+  ws.rom.modified = true;
+  Notify(ws.views.fillListFully);
+  Notify(ws.views.redrawView);
+  return {true, SEND_DONE, nullptr};
+}
+
+}  // namespace bw
