@@ -41,7 +41,7 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
 }
 
 void FinishStartup(ShellState& state) {
-  ReadTestPlayIni(state.iniPath, state.ini);
+  ReadTestPlaySettings(state.iniPath, state.testPlay);
   state.accelerators = BuildAcceleratorTable(state.store, state.wheel);
   ReadEditorIni(state.iniPath, state.ini);
   state.ws->editor.protect = state.ini.protect;

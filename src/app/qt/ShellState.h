@@ -77,6 +77,7 @@ struct ShellState {
   FrameDriver driver;  // after the machine, so that it stops before the machine's binding goes
   ShellHooks hooks;
   IniSettings ini;
+  TestPlaySettings testPlay;
   EmulatorOptions emulator;
   ObjectViewOptions objectView;
   LogViewOptions logView;
