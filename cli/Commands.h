@@ -38,5 +38,7 @@ int CommandRooms(const CommandContext& context);
 int CommandStrings(const CommandContext& context);
 int CommandLoops(const CommandContext& context);
 int CommandObjects(const CommandContext& context);
+int CommandRender(const CommandContext& context);
+int CommandMap(const CommandContext& context);
 
 }  // namespace bw::cli

@@ -27,15 +27,21 @@ constexpr Command COMMANDS[] = {
     {"loops", "ROM", 1, "", "the castle loop tables in the loop dialog's hexadecimal form", CommandLoops},
     {"objects", "ROM ROOM [--enemies]", 2, "--enemies",
      "a room's terrain (or enemy) objects as the object list shows them", CommandObjects},
+    {"render", "ROM ROOM PAGE -o FILE.png [--no-sprites]", 3, "-o --no-sprites",
+     "the 256 x 224 picture of one page, as the object view shows it", CommandRender},
+    {"map", "ROM ROOM -o FILE.png [--grid] [--marks] [--no-sprites]", 2, "-o --grid --marks --no-sprites",
+     "every page of the room side by side (--marks adds the rows 13-15 band)", CommandMap},
 };
 
 void PrintHelp(std::ostream& out) {
   out << "usage: brickwright-cli COMMAND ARGUMENTS...\n\ncommands:\n";
   for (const Command& command : COMMANDS) {
     std::string line = std::string(command.name) + " " + command.usage;
-    out << "  " << line << std::string(line.size() < 44 ? 44 - line.size() : 1, ' ') << command.summary << "\n";
+    // A long usage line puts its summary on the next line, in the summary column.
+    std::string gap = line.size() < 44 ? std::string(44 - line.size(), ' ') : "\n" + std::string(46, ' ');
+    out << "  " << line << gap << command.summary << "\n";
   }
-  out << "\nROM is an iNES image of the game; ROOM is a hexadecimal room id (e.g. 25).\n";
+  out << "\nROM is an iNES image of the game; ROOM is a hexadecimal room id (e.g. 25); PAGE is 0-255.\n";
 }
 
 }  // namespace

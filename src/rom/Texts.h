@@ -114,4 +114,8 @@ inline constexpr const char* LOOP_LABEL_HEIGHT = "縦位置の条件 (上位4ﾋ
 inline constexpr const char* LOOP_LABEL_RETURN = "戻り位置（地形用ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞの先頭からの0起算によるﾊﾞｲﾄ数）";
 inline constexpr const char* LOOP_GROUP_WORLD7 = "ﾜｰﾙﾄﾞ7のﾙｰﾌﾟの設定";
 
+// Graphics choices of the vertically stacked round object, in list order; the last stands for
+// tiles that match none of the others.
+inline constexpr const char* ROUND_OBJECT_GRAPHICS_NAMES[4] = {"ﾃﾞﾌｫﾙﾄ", "ひも", "木", "その他"};
+
 }  // namespace bw::texts

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "Driver.h"
@@ -128,6 +130,86 @@ TEST_F(CliTest, BadInputGivesTheEditorsMessagesAndFails) {
   CliRun help = RunTool({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("rooms ROM"), std::string::npos);
+}
+
+struct PngSize {
+  uint32_t width = 0, height = 0;
+  bool operator==(const PngSize&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PngSize& size) {
+  return out << size.width << " x " << size.height;
+}
+
+PngSize ReadPngSize(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  PngSize size{image.width, image.height};
+  png_image_free(&image);
+  return size;
+}
+
+// A cartridge whose program stands in for the game's room building, with one ground room of
+// three pages (terrain up to page 2, an enemy on page 1).
+class CliRenderTest : public CliTest {
+ protected:
+  void SetUp() override {
+    test::Bytes prg = test::ReadAsmProgram("roomfixture");
+    ASSERT_EQ(prg.size(), 0x8000u);
+    test::WriteBytesToFile(rom,
+                           RomFixture()
+                               .Room(0x20, {0x00, 0x01, 0x35, 0x24, 0x47, 0x80, 0x0D, 0x02}, {0x0F, 0x01, 0x58, 0x06})
+                               .Areas({0x20})
+                               .PrgRange(prg, 0x8E16, 0x903B)
+                               .PrgRange(prg, 0xFFFA, 0x10000)
+                               .FileBytes());
+  }
+};
+
+TEST_F(CliRenderTest, RenderAndMapWritePicturesOfThePagesAsPng) {
+  struct Case {
+    std::vector<std::string> args;
+    PngSize size;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"render", rom, "20", "1", "-o", folder.File("page.png")}, {256, 224}, ""},
+      {{"render", rom, "20", "5", "--no-sprites", "-o", folder.File("page.png")}, {256, 224}, ""},
+      {{"map", rom, "20", "-o", folder.File("map.png")}, {768, 224}, "map of room [20H]: 3 pages, 768 x 224 pixels"},
+      {{"map", rom, "0x20", "--grid", "--marks", "--no-sprites", "-o", folder.File("map.png")}, {768, 272}, ""},
+      {{"map", rom, "60", "-o", folder.File("map.png")}, {256, 224}, "map of room [60H]: 1 page,"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(c.args.back());
+    CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(ReadPngSize(c.args.back()), c.size) << c.args[0] << " " << c.args[2];
+    EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+  }
+}
+
+TEST_F(CliRenderTest, RenderRefusesBadArgumentsAndUnwritableFiles) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"render", rom, "20", "1"}, 2, "usage: brickwright-cli render ROM ROOM PAGE -o FILE.png"},
+      {{"map", rom, "20", "--frames", "-o", folder.File("x.png")}, 2, "usage: brickwright-cli map"},
+      {{"render", rom, "20", "256", "-o", folder.File("x.png")}, 1, "page 256: not a page number"},
+      {{"render", rom, "20", "-1", "-o", folder.File("x.png")}, 1, "page -1: not a page number"},
+      {{"render", rom, "2G", "0", "-o", folder.File("x.png")}, 1, "room 2G: not a room of this image"},
+      {{"render", folder.File("absent.nes"), "20", "0", "-o", folder.File("x.png")}, 1, "ﾌｧｲﾙが見つかりません。"},
+      {{"map", rom, "20", "-o", folder.File("no/such/folder/map.png")}, 1, folder.File("no/such/folder/map.png")},
+  };
+  for (const Case& c : cases) {
+    CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.code, c.code) << c.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.File("x.png")));
 }
 
 }  // namespace

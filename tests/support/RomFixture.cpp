@@ -42,6 +42,13 @@ RomFixture& RomFixture::Poke(uint16_t address, const Bytes& bytes) {
   return *this;
 }
 
+RomFixture& RomFixture::PrgRange(const Bytes& prg, uint16_t first, uint32_t end) {
+  if (prg.size() != PRG_SIZE || first < PRG_ADDRESS || end > CPU_SPACE_SIZE || end < first) {
+    throw std::invalid_argument("PrgRange needs a 32 KiB PRG image and a range inside it");
+  }
+  return Poke(first, Bytes(prg.begin() + (first - PRG_ADDRESS), prg.begin() + (end - PRG_ADDRESS)));
+}
+
 RomFixture& RomFixture::Trainer(bool withTrainer) {
   trainer_ = withTrainer;
   return *this;
@@ -141,6 +148,11 @@ TemporaryFolder::~TemporaryFolder() {
   std::error_code error;
   fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
   fs::remove_all(path_, error);
+}
+
+Bytes ReadAsmProgram(const std::string& name) {
+  std::string bytes = ReadFileBytes(std::string(BW_TEST_ASM_DIR) + "/" + name + ".bin");
+  return Bytes(bytes.begin(), bytes.end());
 }
 
 void WriteBytesToFile(const std::string& path, const std::string& bytes) {

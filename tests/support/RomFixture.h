@@ -33,6 +33,9 @@ class RomFixture {
   RomFixture& Halfway(const Bytes& sixteenBytes);
   /// Raw bytes at a CPU address (applied last, so they override the layout).
   RomFixture& Poke(uint16_t address, const Bytes& bytes);
+  /// The bytes of a 32 KiB PRG image (CPU $8000-$FFFF) for CPU addresses [first, end), applied
+  /// as a Poke: a test cartridge's program around the game's tables.
+  RomFixture& PrgRange(const Bytes& prg, uint16_t first, uint32_t end);
   RomFixture& Trainer(bool withTrainer = true);
   RomFixture& HeaderByte(uint32_t offset, uint8_t value);
 
@@ -71,6 +74,9 @@ class TemporaryFolder {
  private:
   std::string path_;
 };
+
+/// The assembled test program tests/asm/<name>.s as built into BW_TEST_ASM_DIR.
+Bytes ReadAsmProgram(const std::string& name);
 
 /// Writes bytes to a file, replacing it.
 void WriteBytesToFile(const std::string& path, const std::string& bytes);

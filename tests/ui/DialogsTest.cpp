@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 
 #include "FrameFixture.h"
 #include "app/core/Commands.h"

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,12 +24,17 @@
 
 namespace bw::test {
 
-/// Runs `act` on the modal dialog as soon as it is shown.
+// Runs `act` on the modal dialog as soon as it is shown; a dialog that `act` left open fails
+// the test and is cancelled, so that the test goes on.
 inline void WhenModal(std::function<void(QDialog&)> act) {
   QTimer::singleShot(0, [act] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
     act(*dialog);
+    if (dialog->isVisible()) {
+      ADD_FAILURE() << "the dialog stayed open";
+      dialog->reject();
+    }
   });
 }
 

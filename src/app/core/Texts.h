@@ -54,6 +54,40 @@ inline constexpr const char* OPTION_CONFIRM_OVERWRITE = "上書き保存時に�
 inline constexpr const char* OPTION_HIDE_ASSIST = "補助ﾋﾞｯﾄﾏｯﾌﾟを非表示にする。";
 inline constexpr const char* OPTION_NO_POPUP = "ｵﾌﾞｼﾞｪｸﾄ選択ﾎﾟｯﾌﾟｱｯﾌﾟを使用しない。";
 
+// Game settings sheet "その他の設定": caption, page titles and the pages' labels and list texts.
+inline constexpr const char* GAME_SETTINGS_CAPTION = "その他の設定";
+inline constexpr const char* GAME_SETTINGS_PAGE_WARP_ZONE = "ﾜｰﾌﾟｿﾞｰﾝ";
+inline constexpr const char* GAME_SETTINGS_PAGE_1UP = "1UPｷﾉｺ";
+inline constexpr const char* GAME_SETTINGS_PAGE_BOWSER = "ｸｯﾊﾟ";
+inline constexpr const char* GAME_SETTINGS_PAGE_WORLD = "ﾜｰﾙﾄﾞ";
+inline constexpr const char* GAME_SETTINGS_PAGE_OTHER = "その他";
+inline constexpr const char* WARP_ZONE_HEADING = "ﾜｰﾌﾟｿﾞｰﾝの行き先ﾜｰﾙﾄﾞ";
+inline constexpr const char* WARP_ZONE_ROWS[3] = {"ﾜｰﾌﾟｿﾞｰﾝ 1", "ﾜｰﾌﾟｿﾞｰﾝ 2", "ﾜｰﾌﾟｿﾞｰﾝ 3"};
+inline constexpr const char* COIN_COUNT_LABEL = "隠れﾌﾞﾛｯｸの1UPｷﾉｺのためのｺｲﾝの枚数";
+inline constexpr const char* WORLD_ITEM_FORMAT = "ﾜｰﾙﾄﾞ%d";
+inline constexpr const char* HAMMER_WORLD_LABEL = "ﾊﾝﾏｰを出し始めるﾜｰﾙﾄﾞ";
+inline constexpr const char* BOWSER_IDENTITY_LABEL = "ｸｯﾊﾟの正体";
+inline constexpr const char* DIFFICULTY_LABEL = "難易度の境目";
+inline constexpr const char* DIFFICULTY_WORLD_LABEL = "ﾜｰﾙﾄﾞ";
+inline constexpr const char* DIFFICULTY_AREA_LABEL = "ｴﾘｱ";
+inline constexpr const char* CASTLE_BLOCK_LABEL = "海面のﾌﾞﾛｯｸが城のﾌﾞﾛｯｸになるﾜｰﾙﾄﾞ";
+inline constexpr const char* LIVES_LABEL = "ﾏﾘｵの初期人数";
+inline constexpr const char* PIRANHA_HEADING = "ﾊﾟｯｸﾝﾌﾗﾜｰ";
+inline constexpr const char* PIRANHA_BOX = "1-1からﾊﾟｯｸﾝﾌﾗﾜｰを出す。";
+inline constexpr const char* ROUND_OBJECT_LABEL = "縦に並んだ丸ｷｬﾗのｸﾞﾗﾌｨｯｸ";
+inline constexpr const char* TIME_LIMIT_HEADING = "残り時間";
+inline constexpr const char* TIME_LIMIT_LABELS[3] = {"400", "300", "200"};
+inline constexpr const char* TIME_LIMIT_ENTRY_FORMAT = "%d";
+inline constexpr const char* TIME_LIMIT_UNKNOWN = "不明";
+
+// String dialog STRINGEDITDLG and loop dialog LOOPEDITDLG.
+inline constexpr const char* STRING_EDIT_CAPTION = "文字列の編集";
+inline constexpr const char* STRING_KIND_LABEL = "種類";
+inline constexpr const char* STRING_TEXT_LABEL = "文字列";
+inline constexpr const char* STRING_LENGTH_SUFFIX = "文字まで";
+inline constexpr const char* STRING_WRITE_BUTTON = "書きこみ";
+inline constexpr const char* LOOP_EDIT_CAPTION = "ﾙｰﾌﾟの編集";
+
 // The save-as dialog's refusal of a read-only file (%1: its name; a Qt argument, not printf).
 inline constexpr const char* READ_ONLY_TARGET = "%1 は読み取り専用です。";
 

@@ -7,6 +7,7 @@
 
 #include "app/core/CommandLine.h"
 #include "app/core/IniFile.h"
+#include "app/qt/GameDataCommands.h"
 #include "app/qt/MachineBinding.h"
 #include "app/qt/MainFrame.h"
 
@@ -32,6 +33,7 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
     state.logView = UnpackLogViewOptions(logSetting);
   }
   auto frame = std::make_unique<MainFrame>(state);
+  AttachGameDataCommands(*frame);
   frame->CreateChildren();
   if (show == ShowState::Normal) frame->RestorePlacements();
   frame->ShowAll(show);

@@ -1,0 +1,142 @@
+#include "emu/NesMachine.h"
+
+#include <cstring>
+
+#include "rom/RomImage.h"
+
+namespace bw {
+
+namespace {
+
+constexpr uint32_t IO_FIRST = 0x2000;
+constexpr uint32_t IO_LAST = 0x5FFF;
+constexpr uint16_t LIVE_LAST_DRAWN_LINE = 231;
+constexpr uint16_t FIRST_DRAWN_LINE = 8;
+constexpr uint16_t LIVE_VBLANK_LINE = 243;
+constexpr uint16_t LIVE_FRAME_LINES = 262;
+constexpr uint16_t FAST_VBLANK_LINE = 242;
+constexpr uint16_t FAST_FRAME_LINES = 263;
+constexpr uint8_t OPCODE_JMP = 0x4C;
+
+void EnterVerticalBlank(NesMachine& machine) {
+  machine.ppuStatus |= 0x80;
+  if (machine.ppuCtrl & 0x80) CpuNmi(machine.cpu);
+}
+
+}  // namespace
+
+bool NesInit(NesMachine& machine) {
+  machine.readHandlers = {};
+  machine.writeHandlers = {};
+  machine.readHandlers[0] = {IO_FIRST, IO_LAST, IoRead, nullptr, &machine};
+  machine.writeHandlers[0] = {IO_FIRST, IO_LAST, nullptr, IoWrite, &machine};
+  CpuInit(machine.cpu);
+  CpuContext context{};
+  context.memory = machine.memory.data();
+  context.readHandlers = machine.readHandlers.data();
+  context.writeHandlers = machine.writeHandlers.data();
+  CpuSetContext(machine.cpu, &context);
+  InitScreen(machine.screen);
+  ClearScreen(machine.screen);
+  machine.initialised = true;
+  return true;
+}
+
+void NesFree(NesMachine& machine) {
+  machine.initialised = false;
+}
+
+void NesReset(NesMachine& machine) {
+  CpuReset(machine.cpu);
+  ClearScreen(machine.screen);
+  machine.demoRecording = false;
+  machine.inVblank = false;
+  machine.scrollLatch = false;
+  machine.addressLatch = false;
+  machine.addressJustSet = false;
+  machine.sprite0TileCache = NO_CACHED_TILE;
+  machine.pad1Index = 0;
+  machine.pad2Index = 0;
+  machine.backdropCache = 0;
+  machine.scanline = 0;
+  machine.lastPc = 0;
+}
+
+bool NesLoadImage(NesMachine& machine, const MachineImage& image) {
+  if (!machine.initialised) return false;
+  if (image.prg) std::memcpy(&machine.memory[PRG_ADDRESS], image.prg, PRG_SIZE);
+  if (image.trainer) std::memcpy(&machine.memory[TRAINER_ADDRESS], image.trainer, TRAINER_SIZE);
+  if (image.chr) std::memcpy(&machine.vram[0], image.chr, CHR_SIZE);
+  if (image.nameTables) std::memcpy(&machine.vram[0x2000], image.nameTables, NES_NAME_TABLES_SIZE);
+  if (image.setRegisters) {
+    CpuContext context;
+    CpuGetContext(machine.cpu, &context);
+    context.a = uint8_t(image.ap);
+    context.p = uint8_t(image.ap >> 8);
+    context.pc = image.pc;
+    context.x = image.x;
+    context.y = image.y;
+    context.s = image.s;
+    CpuSetContext(machine.cpu, &context);
+  }
+  return true;
+}
+
+bool DecodePatternTables(NesMachine& machine, const uint8_t* chr, uint32_t size) {
+  if (!chr || size < CHR_SIZE) return false;
+  for (uint32_t tile = 0; tile < 512; ++tile) {
+    const uint8_t* planes = chr + tile * 16;
+    uint8_t* pixels = machine.patterns[tile >> 8][tile & 0xFF].data();
+    for (uint32_t row = 0; row < 8; ++row) {
+      for (uint32_t column = 0; column < 8; ++column) {
+        uint32_t bit = 7 - column;
+        pixels[row * 8 + column] = uint8_t(((planes[row + 8] >> bit) & 1) << 1 | ((planes[row] >> bit) & 1));
+      }
+    }
+  }
+  return true;
+}
+
+uint32_t NesStepScanline(NesMachine& machine) {
+  CpuExec(machine.cpu, SCANLINE_CYCLES);
+  uint16_t line = ++machine.scanline;
+  if (line == machine.oam[0] + Sprite0FirstOpaqueRow(machine, machine.oam[1])) machine.ppuStatus |= 0x40;
+  if (line >= FIRST_DRAWN_LINE && line <= LIVE_LAST_DRAWN_LINE) {
+    NesDrawLine(machine, line);
+  } else if (line == LIVE_VBLANK_LINE) {
+    if (machine.host.frameReady) machine.host.frameReady(machine.host.user);
+    machine.inVblank = true;
+    EnterVerticalBlank(machine);
+  } else if (line == LIVE_FRAME_LINES) {
+    machine.inVblank = false;
+    machine.ppuStatus &= 0x30;
+    machine.scanline = 0;
+  }
+  return machine.scanline;
+}
+
+void NesRunScanlines(NesMachine& machine, uint32_t count) {
+  // The count shrinks when the idle skip jumps ahead, so it is signed.
+  int64_t n = count;
+  for (int64_t i = 1; i <= n; ++i) {
+    CpuExec(machine.cpu, SCANLINE_CYCLES);
+    uint16_t pc = machine.cpu.context.pc;
+    // A game waiting for the next NMI in a one-instruction loop: go to the vertical blank at once.
+    if (pc == machine.lastPc && machine.scanline < FAST_VBLANK_LINE && machine.memory[pc] == OPCODE_JMP &&
+        machine.memory[uint16_t(pc + 1)] == uint8_t(pc) && machine.memory[uint16_t(pc + 2)] == uint8_t(pc >> 8)) {
+      n -= FAST_VBLANK_LINE - 1 - machine.scanline;
+      machine.scanline = FAST_VBLANK_LINE - 1;
+    }
+    machine.lastPc = pc;
+    uint16_t line = ++machine.scanline;
+    if (line == machine.oam[0]) machine.ppuStatus |= 0x40;
+    if (line == FAST_VBLANK_LINE) {
+      EnterVerticalBlank(machine);
+    } else if (line == FAST_FRAME_LINES) {
+      machine.ppuStatus &= 0x30;
+      machine.scanline = 0;
+    }
+  }
+}
+
+}  // namespace bw

@@ -1,0 +1,24 @@
+#pragma once
+// RAMDATA1: the image of the game's RAM $0000-$07FF at the moment the room renderer takes over.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace bw {
+
+constexpr uint32_t GAME_RAM_SIZE = 0x800;
+
+/// One listed run of the snapshot: the bytes from `address` on.
+struct RamRun {
+  uint16_t address;
+  std::span<const uint8_t> bytes;
+};
+
+/// The listed runs; every other byte is 0, except every fourth byte of $0228-$02FC, which is $F8
+/// (the sprites the game keeps off screen).
+std::span<const RamRun> RamSnapshot1Runs();
+/// The 2,048 bytes.
+const std::array<uint8_t, GAME_RAM_SIZE>& RamSnapshot1();
+
+}  // namespace bw

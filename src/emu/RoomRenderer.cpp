@@ -1,0 +1,136 @@
+#include "emu/RoomRenderer.h"
+
+#include <cstring>
+
+#include "emu/RamSnapshot1.h"
+#include "rom/Workspace.h"
+
+namespace bw {
+
+namespace {
+
+constexpr uint8_t BLANK_TILE = 0x24;
+constexpr uint8_t BLANK_ATTRIBUTES = 0xAA;
+
+}  // namespace
+
+bool LoadRenderSnapshot(NesMachine& machine, const RoomStartParams& params) {
+  uint8_t* ram = machine.memory.data();
+  std::memcpy(ram, RamSnapshot1().data(), GAME_RAM_SIZE);
+
+  MachineImage registers;
+  registers.setRegisters = true;
+  registers.ap = 0xA493;  // a = $93, p = $A4
+  registers.pc = RENDER_START_PC;
+  registers.x = 0x07;
+  registers.y = 0x10;
+  registers.s = 0xF5;
+  NesLoadImage(machine, registers);
+  machine.ppuCtrl = 0x10;
+  machine.ppuMask = 0x1E;
+  machine.ppuStatus = 0;
+  machine.scanline = 247;
+  machine.vramAddress = 0;
+
+  // The game's RAM, in this order: some bytes are written twice.
+  uint8_t header0 = machine.memory[params.terrainAddress];
+  uint8_t header1 = machine.memory[uint16_t(params.terrainAddress + 1)];
+  ram[0x074E] = (params.roomId >> 5) & 3;
+  ram[0x0750] = params.roomId & 0x1F;
+  ram[0x0741] = params.background;
+  ram[0x0744] = params.backgroundHigh;
+  ram[0x0710] = (header0 >> 3) & 7;
+  ram[0x0715] = header0 >> 6;
+  if (ram[0x0715] == 0) ram[0x07F8] = 0;
+  ram[0x0727] = params.basicBlock;
+  ram[0x0742] = params.scenery;
+  ram[0x0733] = header1 >> 6;
+  if (ram[0x0733] == 3) {
+    ram[0x0733] = 0;
+    ram[0x0743] = 3;
+  }
+  uint16_t records = uint16_t(params.terrainAddress + 2);
+  ram[0x00E7] = uint8_t(records);
+  ram[0x00E8] = uint8_t(records >> 8);
+  ram[0x00E9] = uint8_t(params.enemyAddress);
+  ram[0x00EA] = uint8_t(params.enemyAddress >> 8);
+  ram[0x075F] = params.world;
+  ram[0x075C] = params.area;
+  ram[0x0760] = params.roomNumber;
+  ram[0x06CC] = params.hardFlag;
+  if (machine.memory[HARD_WORLD_ADDRESS] <= params.world && machine.memory[HARD_AREA_ADDRESS] <= params.area) {
+    ram[0x06CC] = 1;
+  }
+  ram[0x0725] = params.page;
+  std::memcpy(&ram[0x072D], params.carriedOffset.data(), 3);
+  std::memcpy(&ram[0x0730], params.carriedEnd.data(), 3);
+  ram[0x0734] = params.carriedColumn;
+  std::memcpy(&ram[0x0736], params.carriedHeight.data(), 3);
+  ram[0x072C] = params.resumeOffset;
+  ram[0x072A] = params.pageAgain;
+  ram[0x072B] = params.startsWithSkip;
+  ram[0x0739] = params.reserved[0];
+  ram[0x073A] = params.reserved[1];
+  ram[0x073B] = params.reserved[2];
+  ram[0x071B] = params.reserved[3];
+  ram[0x07FC] = params.secondQuest;
+  ram[0x076A] = params.secondQuest;
+  ram[0x0754] = params.playerSmall;
+  ram[0x0756] = params.playerPower;
+
+  // The top four tile rows of both name tables blank, every attribute palette 2.
+  std::memset(&machine.vram[0x2000], BLANK_TILE, 0x80);
+  std::memset(&machine.vram[0x2400], BLANK_TILE, 0x80);
+  std::memset(&machine.vram[0x23C0], BLANK_ATTRIBUTES, 0x40);
+  std::memset(&machine.vram[0x27C0], BLANK_ATTRIBUTES, 0x40);
+  return true;
+}
+
+bool RenderRoom(NesMachine& machine, const Workspace& ws, int room, uint32_t page) {
+  const RomImage& rom = ws.rom;
+  if (!rom.loaded) return false;
+  if (machine.host.stopEmulation) machine.host.stopEmulation(machine.host.user);
+  NesReset(machine);
+  MachineImage image;
+  image.prg = &rom.cpuSpace[PRG_ADDRESS];
+  image.chr = rom.chr.data();
+  if (rom.trainerSize) image.trainer = &rom.cpuSpace[TRAINER_ADDRESS];
+  NesLoadImage(machine, image);
+
+  RoomStartParams params;
+  params.enemyAddress = EnemyDataAddress(ws, room);
+  params.terrainAddress = TerrainDataAddress(ws, room);
+  params.roomId = ResolveRoom(ws, room);
+  params.page = uint8_t(page);
+  params.world = uint8_t(ws.editor.world);
+  params.area = uint8_t(ws.editor.areaInWorld);
+  params.roomNumber = uint8_t(ws.editor.roomInWorld);
+  params.playerSmall = 1;
+  uint8_t header0 = rom.At(params.terrainAddress);
+  uint8_t header1 = rom.At(params.terrainAddress + 1u);
+  params.scenery = (header1 >> 4) & 3;
+  params.basicBlock = header1 & 15;
+  uint8_t background = header0 & 7;
+  if (background > 3) {
+    params.backgroundHigh = background;
+  } else {
+    params.background = background;
+  }
+  ScanStartPage(ws, room, page, header1 >> 6, params);
+  params.pageAgain = uint8_t(page);
+
+  LoadRenderSnapshot(machine, params);
+  NesRunScanlines(machine, RENDER_SCANLINES);
+  BuildSpriteOverlay(machine, ws, room, page);
+  NesRenderScreen(machine);
+  return true;
+}
+
+void CopyRoomPicture(const NesMachine& machine, RoomPicture& picture) {
+  for (uint32_t line = 0; line < ROOM_PICTURE_HEIGHT; ++line) {
+    picture.pixels[line] = machine.screen.pixels[ROOM_PICTURE_FIRST_LINE + line];
+  }
+  picture.colours = machine.screen.colours;
+}
+
+}  // namespace bw
