@@ -18,7 +18,7 @@ UpDownControl::UpDownControl(QLineEdit* buddy, QWidget* parent) : QWidget(parent
     arrow->setAutoRepeat(true);
     arrow->setFocusPolicy(Qt::NoFocus);
     arrow->setFixedSize(16, 11);
-    connect(arrow, &QToolButton::clicked, this, [this, direction] { StepBy(direction); });
+    connect(arrow, &QToolButton::clicked, this, [this, direction] { StepBy(mReversed ? -direction : direction); });
     layout->addWidget(arrow);
   }
   mBuddy->installEventFilter(this);
@@ -43,7 +43,8 @@ bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mBuddy && event->type() == QEvent::KeyPress) {
     int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
-      StepBy(key == Qt::Key_Up ? 1 : -1);
+      const int direction = key == Qt::Key_Up ? 1 : -1;
+      StepBy(mReversed ? -direction : direction);
       return true;
     }
   }

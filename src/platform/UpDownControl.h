@@ -1,7 +1,8 @@
 #pragma once
 // An up-down control bound to an edit field (its buddy): the arrows, and the Up and Down keys in
 // the field, step the field's number within the control's range. The field stays free text, so a
-// dialog can still meet (and refuse) a number out of range or no number at all.
+// dialog can still meet (and refuse) a number out of range or no number at all. A reversed
+// control's up arrow lowers the number.
 
 #include <QWidget>
 
@@ -19,6 +20,7 @@ class UpDownControl : public QWidget {
   void SetRange(int lowest, int highest);
   int Lowest() const { return mLowest; }
   int Highest() const { return mHighest; }
+  void SetReversed(bool reversed) { mReversed = reversed; }
 
   /// Moves the field's number by `steps` (positive: up), clamped to the range. A field without a
   /// number steps from the last position the control set.
@@ -32,6 +34,7 @@ class UpDownControl : public QWidget {
   int mLowest = 0;
   int mHighest = 100;
   int mPosition = 0;
+  bool mReversed = false;
 };
 
 }  // namespace bw

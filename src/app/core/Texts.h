@@ -95,6 +95,23 @@ inline constexpr const char* READ_ONLY_TARGET = "%1 は読み取り専用です�
 inline constexpr const char* BUTTON_OK = "OK";
 inline constexpr const char* BUTTON_CANCEL = "ｷｬﾝｾﾙ";
 
+// Test play settings (TESTPLAYSETTINGDLG).
+inline constexpr const char* TEST_PLAY_CAPTION = "ﾃｽﾄﾌﾟﾚｲの設定";
+inline constexpr const char* TEST_PLAY_SECOND_QUEST = "裏面として出す。";
+inline constexpr const char* TEST_PLAY_PLAYER_STATE = "ﾏﾘｵの状態";
+inline constexpr const char* TEST_PLAY_PLAYER_STATES[3] = {"ﾏﾘｵ", "ｽｰﾊﾟｰﾏﾘｵ", "ﾌｧｲｱｰﾏﾘｵ"};
+inline constexpr const char* TEST_PLAY_START_PAGE_ENEMIES = "開始ﾍﾟｰｼﾞの敵も出現させる。";
+inline constexpr const char* TEST_PLAY_INVINCIBLE = "無敵状態にする。";
+inline constexpr const char* TEST_PLAY_SELECTED_PAGE = "選択しているｵﾌﾞｼﾞｪｸﾄのあるﾍﾟｰｼﾞから";
+inline constexpr const char* TEST_PLAY_FIXED_PAGE = "指定したﾍﾟｰｼﾞから";
+inline constexpr const char* TEST_PLAY_HALFWAY_BUTTON = "途中開始ページに設定";
+inline constexpr const char* TEST_PLAY_HORIZONTAL = "横位置";
+inline constexpr const char* TEST_PLAY_VERTICAL = "縦位置";
+inline constexpr const char* TEST_PLAY_POSITION_MODES[3] = {"無効", "位置", "ﾄﾞｯﾄ"};
+
+// The demo recorder's end, in the status bar.
+inline constexpr const char* DEMO_RECORDING_FINISHED = "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを終了しました。";
+
 // Key assignments (CUSTOMIZEDLG). Item names by index of the editor and joypad key sets.
 inline constexpr const char* EDITOR_KEY_NAMES[26] = {
     "種類を+1",

@@ -10,6 +10,7 @@
 #include "app/qt/CustomizeDialog.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/OptionsSheet.h"
+#include "app/qt/TestPlaySettingsDialog.h"
 #include "app/qt/VersionDialog.h"
 #include "platform/MessageBox.h"
 #include "rom/Format.h"
@@ -103,10 +104,12 @@ void MainFrame::DoCommand(uint32_t id) {
       StartNormal();
       BringEmulatorForward();
       break;
-    case CMD_TEST_PLAY_SETTINGS:
-      RunHook(id);
+    case CMD_TEST_PLAY_SETTINGS: {
+      TestPlaySettingsDialog dialog(this, mState.testPlay, Ws());
+      dialog.exec();
       uncheckButton(CMD_TEST_PLAY_SETTINGS);
       break;
+    }
     case CMD_SAVE_STATE:
       if (RunHook(id)) ShowStatusMessage(apptexts::STATUS_STATE_SAVED);
       break;
