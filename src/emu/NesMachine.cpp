@@ -25,6 +25,14 @@ void EnterVerticalBlank(NesMachine& machine) {
 
 }  // namespace
 
+MachineImage CartridgeImage(const RomImage& rom) {
+  MachineImage image;
+  image.prg = &rom.cpuSpace[PRG_ADDRESS];
+  image.chr = rom.chr.data();
+  if (rom.trainerSize) image.trainer = &rom.cpuSpace[TRAINER_ADDRESS];
+  return image;
+}
+
 bool NesInit(NesMachine& machine) {
   machine.readHandlers = {};
   machine.writeHandlers = {};

@@ -12,6 +12,8 @@
 
 namespace bw {
 
+struct RomImage;
+
 constexpr uint32_t NES_VRAM_SIZE = 0x4000;
 constexpr uint32_t NES_OAM_SIZE = 256;
 constexpr uint32_t NES_NAME_TABLES_SIZE = 0x2000;  // vram $2000-$3FFF
@@ -97,6 +99,9 @@ struct NesMachine {
   bool demoRecording = false;
   bool initialised = false;
 };
+
+/// The cartridge of a ROM image: its PRG ROM, CHR ROM and, when it has one, its trainer.
+MachineImage CartridgeImage(const RomImage& rom);
 
 /// Readies a machine: points the core at its memory and handler tables, the screen's colours.
 /// Returns false only when the machine cannot be used (never for a machine record that exists).

@@ -86,36 +86,34 @@ bool LoadRenderSnapshot(NesMachine& machine, const RoomStartParams& params) {
   return true;
 }
 
+void FillRoomHeaderParams(const Workspace& ws, int room, RoomStartParams& params) {
+  params.enemyAddress = EnemyDataAddress(ws, room);
+  params.terrainAddress = TerrainDataAddress(ws, room);
+  params.roomId = ResolveRoom(ws, room);
+  const uint8_t header0 = ws.rom.At(params.terrainAddress);
+  const uint8_t header1 = ws.rom.At(params.terrainAddress + 1u);
+  params.scenery = (header1 >> 4) & 3;
+  params.basicBlock = header1 & 15;
+  const uint8_t background = header0 & 7;
+  params.background = background > 3 ? 0 : background;
+  params.backgroundHigh = background > 3 ? background : 0;
+}
+
 bool RenderRoom(NesMachine& machine, const Workspace& ws, int room, uint32_t page) {
   const RomImage& rom = ws.rom;
   if (!rom.loaded) return false;
   if (machine.host.stopEmulation) machine.host.stopEmulation(machine.host.user);
   NesReset(machine);
-  MachineImage image;
-  image.prg = &rom.cpuSpace[PRG_ADDRESS];
-  image.chr = rom.chr.data();
-  if (rom.trainerSize) image.trainer = &rom.cpuSpace[TRAINER_ADDRESS];
-  NesLoadImage(machine, image);
+  NesLoadImage(machine, CartridgeImage(rom));
 
   RoomStartParams params;
-  params.enemyAddress = EnemyDataAddress(ws, room);
-  params.terrainAddress = TerrainDataAddress(ws, room);
-  params.roomId = ResolveRoom(ws, room);
+  FillRoomHeaderParams(ws, room, params);
   params.page = uint8_t(page);
   params.world = uint8_t(ws.editor.world);
   params.area = uint8_t(ws.editor.areaInWorld);
   params.roomNumber = uint8_t(ws.editor.roomInWorld);
   params.playerSmall = 1;
-  uint8_t header0 = rom.At(params.terrainAddress);
-  uint8_t header1 = rom.At(params.terrainAddress + 1u);
-  params.scenery = (header1 >> 4) & 3;
-  params.basicBlock = header1 & 15;
-  uint8_t background = header0 & 7;
-  if (background > 3) {
-    params.backgroundHigh = background;
-  } else {
-    params.background = background;
-  }
+  const uint8_t header1 = rom.At(params.terrainAddress + 1u);
   ScanStartPage(ws, room, page, header1 >> 6, params);
   params.pageAgain = uint8_t(page);
 
