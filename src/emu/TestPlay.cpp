@@ -1,7 +1,10 @@
 #include "emu/TestPlay.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "emu/RamSnapshot2.h"
+#include "emu/RoomRenderer.h"
 #include "rom/Workspace.h"
 
 namespace bw {
@@ -50,6 +53,85 @@ TestPlayParams MakeTestPlayParams(const Workspace& ws, const TestPlaySettings& s
     params.yValue = settings.yMode != POSITION_OFF ? settings.yValue : 0;
   }
   return params;
+}
+
+void LoadTestPlaySnapshot(NesMachine& machine, const TestPlayParams& params) {
+  uint8_t* ram = machine.memory.data();
+  std::memcpy(ram, RamSnapshot2().data(), GAME_RAM_SIZE);
+
+  MachineImage registers;
+  registers.setRegisters = true;
+  registers.ap = 0xA48F;  // a = $8F, p = $A4
+  registers.pc = TEST_PLAY_START_PC;
+  registers.x = 0xFF;
+  registers.y = 0x02;
+  registers.s = 0xF9;
+  NesLoadImage(machine, registers);
+  machine.ppuCtrl = 0x10;
+  machine.ppuMask = 0x1E;
+  machine.ppuStatus = 0x40;
+  machine.scanline = 31;
+  machine.vramAddress = 0;
+
+  // The patches go into the machine's copy of PRG ROM only; the next load brings the original back.
+  auto patch = [&machine](uint16_t address, std::initializer_list<uint8_t> bytes) {
+    std::copy(bytes.begin(), bytes.end(), &machine.memory[address]);
+  };
+  if (params.xSet) patch(START_X_PATCH, {0xA9, params.xValue, 0xEA});
+  if (params.ySet) patch(START_Y_PATCH, {0xA9, params.yValue, 0xEA});
+  if (params.invincible) {
+    for (uint16_t address : INVINCIBLE_PATCHES) patch(address, {0xA9, 0x01, 0xEA});
+  }
+
+  // The game's RAM, in this order.
+  ram[0x07F8] = 0;
+  ram[0x0715] = 0;
+  ram[0x0752] = 1;
+  ram[0x0751] = params.page;
+  ram[0x0750] = params.roomId;
+  ram[0x076A] = params.secondQuest;
+  ram[0x07FC] = ram[0x076A];
+  ram[0x06CC] = params.hardFlag;
+  if (machine.memory[HARD_WORLD_ADDRESS] <= params.world && machine.memory[HARD_AREA_ADDRESS] <= params.area) {
+    ram[0x06CC] = 1;
+  }
+  ram[0x075F] = params.world;
+  ram[0x075C] = params.area;
+  ram[0x0760] = params.roomNumber;
+  ram[0x0754] = params.playerSmall;
+  ram[0x0756] = params.playerPower;
+  if (params.startPageEnemies) patch(START_PAGE_ENEMIES_PATCH, {0x4C, 0xCB, 0xC1, 0xEA, 0xEA});
+}
+
+namespace {
+
+// Every run starts the same way: no live emulation, a reset machine, the image's cartridge.
+bool LoadCartridge(NesMachine& machine, const Workspace& ws) {
+  if (!ws.rom.loaded) return false;
+  if (machine.host.stopEmulation) machine.host.stopEmulation(machine.host.user);
+  NesReset(machine);
+  return NesLoadImage(machine, CartridgeImage(ws.rom));
+}
+
+}  // namespace
+
+bool StartTestPlay(NesMachine& machine, const Workspace& ws, const TestPlaySettings& settings, uint8_t page,
+                   std::optional<StartPosition> position) {
+  if (!LoadCartridge(machine, ws)) return false;
+  LoadTestPlaySnapshot(machine, MakeTestPlayParams(ws, settings, page, position));
+  return true;
+}
+
+bool StartPageTestPlay(NesMachine& machine, const Workspace& ws, const TestPlaySettings& settings, uint32_t page,
+                       bool halfway, std::optional<StartPosition> position) {
+  return StartTestPlay(machine, ws, settings, TestPlayStartPage(ws, settings, page, halfway), position);
+}
+
+bool StartNormal(NesMachine& machine, const Workspace& ws) {
+  if (!LoadCartridge(machine, ws)) return false;
+  // The reset vector is read from the memory as it stands, so the cartridge goes in first.
+  NesReset(machine);
+  return true;
 }
 
 }  // namespace bw

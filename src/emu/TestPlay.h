@@ -8,9 +8,21 @@
 #include <cstdint>
 #include <optional>
 
+#include "emu/NesMachine.h"
+
 namespace bw {
 
 struct Workspace;
+
+/// Where the game's program takes over after the test-play snapshot is loaded.
+constexpr uint16_t TEST_PLAY_START_PC = 0x8E16;
+
+// The instructions test play patches in the machine's copy of PRG ROM: each loads a constant
+// instead of what the game's code loads there.
+constexpr uint16_t START_X_PATCH = 0x9165;                    // LDA #x, NOP
+constexpr uint16_t START_Y_PATCH = 0x916A;                    // LDA #y, NOP
+constexpr uint16_t INVINCIBLE_PATCHES[2] = {0xCE0D, 0xD92C};  // LDA #1, NOP
+constexpr uint16_t START_PAGE_ENEMIES_PATCH = 0xC1BB;         // JMP $C1CB, NOP, NOP
 
 enum PositionMode : uint8_t { POSITION_OFF = 0, POSITION_CELL = 1, POSITION_DOTS = 2 };
 
@@ -60,6 +72,24 @@ StartPosition CellStartPosition(uint32_t column, uint32_t row);
 /// The page a page test play starts at: the current world and area's halfway page when
 /// `halfway` is set, else the fixed page when the settings ask for one, else `page`.
 uint8_t TestPlayStartPage(const Workspace& ws, const TestPlaySettings& settings, uint32_t page, bool halfway);
+
+/// Loads RAMDATA2, the registers and the PPU state, patches the machine's PRG copy as the
+/// parameters ask, and writes the room and options into the game's RAM.
+void LoadTestPlaySnapshot(NesMachine& machine, const TestPlayParams& params);
+
+/// Readies a test play of the current room from `page`: stops live emulation (through the
+/// host), resets the machine, loads the image's cartridge and the test-play snapshot. The caller
+/// starts the emulation. False, with nothing done, without a ROM image.
+bool StartTestPlay(NesMachine& machine, const Workspace& ws, const TestPlaySettings& settings, uint8_t page,
+                   std::optional<StartPosition> position);
+
+/// StartTestPlay from the page TestPlayStartPage chooses.
+bool StartPageTestPlay(NesMachine& machine, const Workspace& ws, const TestPlaySettings& settings, uint32_t page,
+                       bool halfway, std::optional<StartPosition> position);
+
+/// Readies a start from the game's reset vector, as a console starts: stops live emulation,
+/// loads the cartridge, resets. False without a ROM image.
+bool StartNormal(NesMachine& machine, const Workspace& ws);
 
 /// The loader's parameters for the current room from `page`: the player's state from the
 /// settings, the start position given or else the settings' position modes.
