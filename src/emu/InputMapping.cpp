@@ -54,8 +54,4 @@ bool ButtonPressed(InputMapping& input, uint32_t button) {
   return !input.noJoystick.load(std::memory_order_relaxed) && JoystickShows(input, button);
 }
 
-bool InputButtonPressed(void* user, uint32_t button) {
-  return ButtonPressed(*static_cast<InputMapping*>(user), button);
-}
-
 }  // namespace bw

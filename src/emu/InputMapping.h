@@ -57,7 +57,4 @@ bool CalibrateJoystick(InputMapping& input);
 /// Start = button 4, a direction for any distance from the centre). The joystick is read afresh.
 bool ButtonPressed(InputMapping& input, uint32_t button);
 
-/// ButtonPressed in the form of the machine's host callback; `user` is the InputMapping.
-bool InputButtonPressed(void* user, uint32_t button);
-
 }  // namespace bw

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "NesTestSupport.h"
 #include "emu/InputMapping.h"
 
 namespace bw {
@@ -101,6 +102,31 @@ TEST(InputMapping, StoredWordsReplaceOnlyTheirButtons) {
   devices.down = {0x27, 0x4E};  // the old keys of A and Right no longer count
   EXPECT_EQ(PadBits(input), 0x00);
   EXPECT_FALSE(ButtonPressed(input, 8));
+}
+
+TEST(InputMapping, ThePadReadsTakeTheirButtonsFromIt) {
+  const struct {
+    std::set<uint8_t> keys;
+    uint32_t joystickButtons;
+    uint8_t firstRead;
+  } cases[] = {{{}, 0, 0x40}, {{0x4E}, 0, 0x41}, {{}, 0x2, 0x41}, {{0x4E}, 0x2, 0x41}, {{0x42}, 0x1, 0x40}};
+  for (const auto& c : cases) {
+    InputMapping input;
+    FakeDevices devices;
+    devices.Attach(input);
+    ASSERT_TRUE(CalibrateJoystick(input));
+    devices.down = c.keys;
+    devices.stick.buttons = c.joystickButtons;
+    auto machine = test::MakeMachine();
+    machine->host.user = &input;
+    machine->host.buttonPressed = [](void* user, uint32_t button) {
+      return ButtonPressed(*static_cast<InputMapping*>(user), button);
+    };
+    test::Write(*machine, 0x4016, 1);
+    test::Write(*machine, 0x4016, 0);
+    EXPECT_EQ(test::Read(*machine, 0x4016), c.firstRead);
+    EXPECT_EQ(test::Read(*machine, 0x4017), c.firstRead);  // the second pad reads the same buttons
+  }
 }
 
 }  // namespace
