@@ -47,7 +47,8 @@ void EmulatorWindow::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Base));
     return;
   }
-  for (int i = 0; i < 256; ++i) mImage.setColor(i, mColours[i]);
+  // The machine's colours carry no alpha; the window shows them opaque.
+  for (int i = 0; i < 256; ++i) mImage.setColor(i, 0xFF000000u | mColours[i]);
   painter.drawImage(rect(), mImage, QRect(0, SHOWN_TOP, SCREEN_WIDTH, SHOWN_HEIGHT));
 }
 

@@ -6,6 +6,7 @@
 
 #include "FrameFixture.h"
 #include "app/core/Commands.h"
+#include "app/qt/MachineBinding.h"
 #include "views/EmulatorWindow.h"
 
 namespace bw::test {
@@ -138,6 +139,25 @@ TEST_F(EmulatorTest, TheEmulatorSettingIsKeptAcrossARestart) {
   Start();
   EXPECT_TRUE(state->emulator.useMmx);
   EXPECT_TRUE(state->emulator.noJoystick);
+}
+
+// The real machine: the cartridge boots from its reset vector, its NMI counts frames, and the
+// window shows the backdrop colour it set.
+TEST_F(FrameTest, NormalStartBootsTheCartridgeOnTheMachine) {
+  prepare = [](ShellState& s) { AttachMachine(s); };
+  Start(WriteRom("boot.nes", RomFixture()
+                                 .PrgRange(ReadAsmProgram("normalstart"), 0x8000, 0x8100)
+                                 .PrgRange(ReadAsmProgram("normalstart"), 0xFFFA, 0x10000)));
+  ASSERT_TRUE(state->nes);
+  frame->DoCommand(CMD_NORMAL_START);
+  ASSERT_TRUE(WaitFor([&] { return state->nes->memory[0x10] >= 3; }));
+  frame->DoCommand(CMD_STOP);
+  ASSERT_FALSE(IsEmulationRunning(state->driver));
+
+  // Run one more frame by hand (the emulator is stopped, so the test owns the machine).
+  state->machine.runFrame();
+  QImage shot = frame->Emulator()->grab().toImage();
+  EXPECT_EQ(shot.pixel(10, 10) & 0xFFFFFFu, NES_COLOURS[0x21]);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/core/SettingsStore.h"
 #include "app/core/ShellSettings.h"
 #include "emu/InputMapping.h"
+#include "emu/NesMachine.h"
 #include "platform/Joystick.h"
 #include "platform/KeyboardState.h"
 #include "rom/Workspace.h"
@@ -36,7 +37,7 @@ struct MachineBinding {
   /// Rebuilds the machine's pattern cache from the image's CHR ROM.
   std::function<void(const RomImage&)> decodePatterns;
   /// The picture: 256 x 240 colour indices, top row first, and the 256-entry colour table
-  /// (0xAARRGGBB).
+  /// (0x00RRGGBB; the window shows them opaque).
   const uint8_t* pixels = nullptr;
   const uint32_t* colours = nullptr;
   /// Set by the shell: asks the emulator window to repaint (queued to the user-interface thread).
@@ -65,10 +66,12 @@ struct ShellState {
   SettingsStore store;
   std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
   LogBuffer log;
+  std::unique_ptr<NesMachine> nes;  // the one emulated machine, made by AttachMachine
   MachineBinding machine;
   // Keyboard and joystick, read by the machine's pad reads on the emulation thread (declared
-  // before the driver, so that it stops before they go). The accelerators and the wheel actions are built once at start
-  // and the joypad keys read when the emulator window is made: key changes act after a restart.
+  // before the driver, so that it stops before they go). The accelerators and the wheel actions
+  // are built once at start and the joypad keys read when the emulator window is made: key
+  // changes act after a restart.
   AcceleratorTable accelerators{};  // empty (every key 0) until the start-up builds it
   WheelActions wheel = WHEEL_ACTION_DEFAULTS;
   KeyStateTable keyboard;
