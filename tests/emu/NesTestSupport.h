@@ -34,20 +34,4 @@ inline void RunFrame(NesMachine& machine) {
   }
 }
 
-/// The play fixture cartridge (tests/asm/playfixture.s) as a 32 KiB PRG image.
-inline Bytes PlayFixturePrg() {
-  Bytes flat = ReadAsmProgram("playfixture");
-  return flat.size() == 0x10000 ? Bytes(flat.begin() + 0x8000, flat.end()) : Bytes();
-}
-
-/// A ROM image with one room (area-list entry 0) and the play fixture's program and vectors.
-inline RomFixture PlayFixtureRom(RoomId room = 0x20) {
-  Bytes prg = PlayFixturePrg();
-  return RomFixture()
-      .Room(room, {0x52, 0x21, 0x25, 0x06}, {0x58, 0x06})
-      .Areas({room})
-      .PrgRange(prg, 0x8E16, 0x903B)
-      .PrgRange(prg, 0xFFFA, 0x10000);
-}
-
 }  // namespace bw::test

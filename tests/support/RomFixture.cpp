@@ -111,7 +111,8 @@ void RomFixture::Lay(RomImage& rom) const {
   }
   if (address > LEVEL_DATA_END) throw std::invalid_argument("fixture rooms overflow the level data region");
 
-  for (uint32_t k = 0; k < AREA_COUNT; ++k) rom.cpuSpace[AREA_LIST + k] = areas_[std::min<size_t>(k, areas_.size() - 1)];
+  for (uint32_t k = 0; k < AREA_COUNT; ++k)
+    rom.cpuSpace[AREA_LIST + k] = areas_[std::min<size_t>(k, areas_.size() - 1)];
   for (uint32_t w = 0; w < WORLD_COUNT; ++w) rom.cpuSpace[WORLD_START_TABLE + w] = uint8_t(w * 4);
   for (int i = 0; i < 3; ++i) rom.cpuSpace[WORLD_COUNT_ADDRESSES[i]] = worldCount_[i];
   rom.cpuSpace[HALFWAY_TABLE_POINTER] = uint8_t(HALFWAY_TABLE);
@@ -135,8 +136,12 @@ std::string RomFixture::FileBytes() const {
   return RomFileBytes(rom);
 }
 
-uint16_t RomFixture::TerrainAddress(RoomId id) const { return addresses_.at(id).first; }
-uint16_t RomFixture::EnemyAddress(RoomId id) const { return addresses_.at(id).second; }
+uint16_t RomFixture::TerrainAddress(RoomId id) const {
+  return addresses_.at(id).first;
+}
+uint16_t RomFixture::EnemyAddress(RoomId id) const {
+  return addresses_.at(id).second;
+}
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = (fs::temp_directory_path() / "brickwright-test-XXXXXX").string();
@@ -153,6 +158,17 @@ TemporaryFolder::~TemporaryFolder() {
 Bytes ReadAsmProgram(const std::string& name) {
   std::string bytes = ReadFileBytes(std::string(BW_TEST_ASM_DIR) + "/" + name + ".bin");
   return Bytes(bytes.begin(), bytes.end());
+}
+
+RomFixture PlayFixtureRom(RoomId room) {
+  Bytes flat = ReadAsmProgram("playfixture");
+  if (flat.size() != CPU_SPACE_SIZE) throw std::runtime_error("the play fixture cartridge is missing");
+  const Bytes prg(flat.begin() + PRG_ADDRESS, flat.end());
+  return RomFixture()
+      .Room(room, {0x52, 0x21, 0x25, 0x06}, {0x58, 0x06})
+      .Areas({room})
+      .PrgRange(prg, 0x8E16, 0x903B)
+      .PrgRange(prg, 0xFFFA, 0x10000);
 }
 
 void WriteBytesToFile(const std::string& path, const std::string& bytes) {
