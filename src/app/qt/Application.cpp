@@ -7,6 +7,7 @@
 
 #include "app/core/CommandLine.h"
 #include "app/core/IniFile.h"
+#include "app/qt/EmulatorCommands.h"
 #include "app/qt/GameDataCommands.h"
 #include "app/qt/MachineBinding.h"
 #include "app/qt/MainFrame.h"
@@ -34,6 +35,7 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
   }
   auto frame = std::make_unique<MainFrame>(state);
   AttachGameDataCommands(*frame);
+  AttachEmulatorCommands(*frame);
   frame->CreateChildren();
   if (show == ShowState::Normal) frame->RestorePlacements();
   frame->ShowAll(show);

@@ -75,6 +75,7 @@ MainFrame::MainFrame(ShellState& state, QWidget* parent) : QMainWindow(parent), 
 MainFrame::~MainFrame() {
   StoreSettingsOnDestroy();
   mState.machine.frameReady = nullptr;
+  mState.machine.demoFinished = nullptr;
   mState.driver.onStopped = nullptr;
   // The children go while the frame is still whole: their last signals and events find it so.
   mDestroying = true;
@@ -119,6 +120,11 @@ void MainFrame::CreateChildren() {
   QPointer<EmulatorWindow> emulator = mEmulator;
   mState.machine.frameReady = [emulator] {
     if (emulator) emulator->NotifyFrameReady();
+  };
+  // The emulation thread finishes a demo; the image is written here, on this thread.
+  mState.machine.demoFinished = [this](const DemoTables& tables) {
+    QMetaObject::invokeMethod(
+        this, [this, tables] { ApplyFinishedDemo(tables); }, Qt::QueuedConnection);
   };
   mState.driver.runFrame = mState.machine.runFrame;
   connect(mEmulatorFrame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
@@ -269,9 +275,29 @@ void MainFrame::StartNormal() {
   if (!mState.machine.boot || !mState.machine.runFrame) return;
   StopEmulation(mState.driver);
   if (!mState.machine.boot(mState.ws->rom)) return;
+  RunMachine();
+}
+
+void MainFrame::RunMachine() {
+  RecalibrateJoystick();
   SetEmulationPaused(mState.driver, false);
   mState.driver.runFrame = mState.machine.runFrame;
   StartEmulation(mState.driver);
+}
+
+void MainFrame::TestPlayFromCell(uint32_t page, uint32_t column, uint32_t row) {
+  if (!HasImage() || !mState.nes) return;
+  if (StartPageTestPlay(*mState.nes, Ws(), mState.testPlay, page, false, CellStartPosition(column, row))) RunMachine();
+  BringEmulatorForward();
+  UpdateMenuState();
+}
+
+void MainFrame::ApplyFinishedDemo(const DemoTables& tables) {
+  if (!HasImage()) return;
+  WriteDemoTables(Ws(), tables);
+  ShowStatusMessage(apptexts::DEMO_RECORDING_FINISHED);
+  QApplication::beep();
+  UpdateMenuState();
 }
 
 void MainFrame::ResetEditorState() {

@@ -71,6 +71,14 @@ class MainFrame : public QMainWindow {
   void BringEmulatorForward();
   /// Boots the game from its reset vector in the emulator window (needs a machine).
   void StartNormal();
+  /// Starts live emulation of a machine just readied for a run: the joystick is calibrated, the
+  /// game is not paused, and the frame driver ticks.
+  void RunMachine();
+  /// "この位置からﾃｽﾄﾌﾟﾚｲ": page test play of the current room from the object view's cell
+  /// (column, row) on `page`, then the emulator comes forward. Nothing without an image.
+  void TestPlayFromCell(uint32_t page, uint32_t column, uint32_t row);
+  /// Writes a finished demo into the image, with its undo snapshot and status message.
+  void ApplyFinishedDemo(const DemoTables& tables);
 
   // Log view and status bar.
   bool LogWrite(const std::string& text, uint32_t flags = LOG_LINE_BREAK);

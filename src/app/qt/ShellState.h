@@ -15,8 +15,11 @@
 #include "app/core/LogBuffer.h"
 #include "app/core/SettingsStore.h"
 #include "app/core/ShellSettings.h"
+#include "emu/DemoRecorder.h"
 #include "emu/InputMapping.h"
 #include "emu/NesMachine.h"
+#include "emu/SaveState.h"
+#include "emu/TestPlay.h"
 #include "platform/Joystick.h"
 #include "platform/KeyboardState.h"
 #include "rom/Workspace.h"
@@ -42,6 +45,9 @@ struct MachineBinding {
   const uint32_t* colours = nullptr;
   /// Set by the shell: asks the emulator window to repaint (queued to the user-interface thread).
   std::function<void()> frameReady;
+  /// Set by the shell: a recorded demo is complete; called on the emulation thread, so the shell
+  /// queues the writing of the tables to the user-interface thread.
+  std::function<void(const DemoTables&)> demoFinished;
 };
 
 /// The operations of the editing layer and the views that the frame calls. Each is optional:
@@ -77,6 +83,8 @@ struct ShellState {
   KeyStateTable keyboard;
   JoystickDevice joystick;
   InputMapping input;
+  DemoRecorder demo;  // filled on the emulation thread while a demo is recorded
+  StateSlot savedState;
   FrameDriver driver;  // after the machine, so that it stops before the machine's binding goes
   ShellHooks hooks;
   IniSettings ini;
