@@ -8,25 +8,32 @@
 
 namespace bw {
 
-UpDownControl::UpDownControl(QLineEdit* buddy, QWidget* parent) : QWidget(parent), mBuddy(buddy) {
-  auto* layout = new QVBoxLayout(this);
+UpDownControl::UpDownControl(QLineEdit* buddy, QWidget* parent, Qt::Orientation orientation)
+    : QWidget(parent), mBuddy(buddy) {
+  const bool vertical = orientation == Qt::Vertical;
+  QBoxLayout* layout = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(this)) : new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  for (int direction : {+1, -1}) {
+  // Vertical: up above down; horizontal: left (down) before right (up).
+  const int order[2] = {vertical ? +1 : -1, vertical ? -1 : +1};
+  for (int direction : order) {
     auto* arrow = new QToolButton(this);
-    arrow->setArrowType(direction > 0 ? Qt::UpArrow : Qt::DownArrow);
+    arrow->setArrowType(vertical ? (direction > 0 ? Qt::UpArrow : Qt::DownArrow)
+                                 : (direction > 0 ? Qt::RightArrow : Qt::LeftArrow));
+    arrow->setObjectName(direction > 0 ? QStringLiteral("up") : QStringLiteral("down"));
     arrow->setAutoRepeat(true);
     arrow->setFocusPolicy(Qt::NoFocus);
-    arrow->setFixedSize(16, 11);
-    connect(arrow, &QToolButton::clicked, this, [this, direction] { StepBy(mReversed ? -direction : direction); });
+    arrow->setFixedSize(vertical ? QSize(16, 11) : QSize(11, 22));
+    connect(arrow, &QToolButton::clicked, this, [this, direction] { StepBy(direction); });
     layout->addWidget(arrow);
   }
   mBuddy->installEventFilter(this);
 }
 
-void UpDownControl::SetRange(int lowest, int highest) {
-  mLowest = std::min(lowest, highest);
-  mHighest = std::max(lowest, highest);
+void UpDownControl::SetRange(int bottom, int top) {
+  mLowest = std::min(bottom, top);
+  mHighest = std::max(bottom, top);
+  mUpLowers = bottom > top;
   mPosition = std::clamp(mPosition, mLowest, mHighest);
 }
 
@@ -35,7 +42,7 @@ void UpDownControl::StepBy(int steps) {
   int value = mBuddy->text().trimmed().toInt(&isNumber);
   if (!isNumber) value = mPosition;
   value = std::clamp(value, mLowest, mHighest);
-  mPosition = int(std::clamp<qint64>(qint64(value) + steps, mLowest, mHighest));
+  mPosition = int(std::clamp<qint64>(qint64(value) + (mUpLowers ? -qint64(steps) : steps), mLowest, mHighest));
   mBuddy->setText(QString::number(mPosition));
 }
 
@@ -43,8 +50,7 @@ bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mBuddy && event->type() == QEvent::KeyPress) {
     int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
-      const int direction = key == Qt::Key_Up ? 1 : -1;
-      StepBy(mReversed ? -direction : direction);
+      StepBy(key == Qt::Key_Up ? 1 : -1);
       return true;
     }
   }

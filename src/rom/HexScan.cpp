@@ -36,4 +36,11 @@ bool ScanHexByte(std::string_view& text, uint8_t& lowByte) {
   return true;
 }
 
+uint32_t ScanHexBytes(std::string_view text, size_t maxChars, uint32_t maxNumbers, uint8_t* bytes) {
+  text = text.substr(0, maxChars);
+  uint32_t count = 0;
+  while (count < maxNumbers && ScanHexByte(text, bytes[count])) ++count;
+  return count;
+}
+
 }  // namespace bw

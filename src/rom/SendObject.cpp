@@ -1,11 +1,11 @@
 #include "rom/SendObject.h"
 
-#include <cctype>
 #include <cstring>
 #include <memory>
 
 #include "rom/ObjectLookup.h"
 #include "rom/PageSort.h"
+#include "rom/RoomDestination.h"
 #include "rom/Selection.h"
 #include "rom/Texts.h"
 #include "rom/Undo.h"
@@ -107,37 +107,6 @@ int32_t SendObject(Workspace& ws, ListKind kind, int sourceRoom, int32_t index, 
   return SEND_DONE;
 }
 
-// One hexadecimal number ("25", "0x25"), blanks around it allowed.
-bool ParseHex(const std::string& text, uint32_t& value) {
-  size_t i = text.find_first_not_of(" \t");
-  if (i == std::string::npos) return false;
-  if (text.compare(i, 2, "0x") == 0 || text.compare(i, 2, "0X") == 0) i += 2;
-  size_t digits = 0;
-  value = 0;
-  for (; i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])); ++i, ++digits) {
-    if (value > 0x0FFFFFFF) return false;
-    value = value * 16 +
-            uint32_t(std::isdigit(static_cast<unsigned char>(text[i])) ? text[i] - '0' : (text[i] | 0x20) - 'a' + 10);
-  }
-  return digits > 0 && text.find_first_not_of(" \t", i) == std::string::npos;
-}
-
-// One unsigned decimal number, blanks around it allowed.
-bool ParseUnsigned(const std::string& text, uint32_t& value) {
-  size_t i = text.find_first_not_of(" \t");
-  if (i == std::string::npos) return false;
-  size_t digits = 0;
-  uint64_t number = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits) {
-    number = number * 10 + uint32_t(text[i] - '0');
-    if (number > UINT32_MAX) return false;
-  }
-  value = uint32_t(number);
-  return digits > 0 && text.find_first_not_of(" \t", i) == std::string::npos;
-}
-
-constexpr size_t ROOM_TEXT_LIMIT = 19;  // characters the room box hands over
-
 }  // namespace
 
 const char* SendResultMessage(int32_t code) {
@@ -171,11 +140,11 @@ void PrepareSendDestination(const Workspace& ws, SendDestination& destination) {
 SendDialogResult ConfirmSendObject(Workspace& ws, SendDestination& destination, const std::string& roomText,
                                    const std::string& pageText) {
   uint32_t room = 0;
-  if (!ParseHex(roomText.substr(0, ROOM_TEXT_LIMIT), room)) return {};
+  if (!ParseRoomText(roomText, room)) return {};
   destination.room = RoomId(room);
   if (room > 0x7F || !IsValidRoomId(ws, int(room))) return {};
   uint32_t page = 0;
-  bool pageIsNumber = ParseUnsigned(pageText, page);
+  bool pageIsNumber = ParsePageText(pageText, page);
   destination.page = pageIsNumber ? page : 0;
   if (!pageIsNumber) return {};
 

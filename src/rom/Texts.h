@@ -77,6 +77,15 @@ inline constexpr const char* DESCRIBE_ENEMY_PAGE_SKIP = "ﾍﾟｰｼﾞ送り�
 inline constexpr const char* DESCRIBE_ENEMY = "%s%s";
 inline constexpr const char* DESCRIBE_FROM_53 = "（5-3以降出現）";
 
+// The object edit dialogs: the record's byte offset and its bytes as binary input (printf
+// formats).
+inline constexpr const char* EDIT_BYTE_OFFSET = "%.2XH";
+inline constexpr const char* EDIT_BINARY_2 = "%.2x %.2x";
+inline constexpr const char* EDIT_BINARY_3 = "%.2x %.2x %.2x";
+
+// A line of the area start room list: world, area, the area-list byte and its type name.
+inline constexpr const char* AREA_START_LINE = "%d-%d %.2xH %s";
+
 // Area type names, by AreaType value.
 inline constexpr const char* AREA_TYPE_NAMES[4] = {"海", "地上", "地下", "城"};
 

@@ -43,6 +43,9 @@ enum CommandId : uint32_t {
   CMD_TOGGLE_TOOLBAR = 1070,
   CMD_TOGGLE_STATUS_BAR = 1071,
   CMD_TOGGLE_LOG_VIEW = 1072,
+  // The object view's popup commands that open the object dialogs (the list uses them too).
+  CMD_EDIT_OBJECT = 1102,
+  CMD_SEND_OBJECT = 1103,
 };
 
 /// Marks a separator in a popup's item list.

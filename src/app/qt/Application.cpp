@@ -11,6 +11,7 @@
 #include "app/qt/GameDataCommands.h"
 #include "app/qt/MachineBinding.h"
 #include "app/qt/MainFrame.h"
+#include "app/qt/RoomDialogCommands.h"
 
 namespace bw {
 
@@ -36,6 +37,7 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
   auto frame = std::make_unique<MainFrame>(state);
   AttachGameDataCommands(*frame);
   AttachEmulatorCommands(*frame);
+  AttachRoomDialogCommands(*frame);
   frame->CreateChildren();
   if (show == ShowState::Normal) frame->RestorePlacements();
   frame->ShowAll(show);

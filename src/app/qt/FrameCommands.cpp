@@ -172,6 +172,8 @@ void MainFrame::DoCommand(uint32_t id) {
       LayoutFrame();
       break;
     case CMD_ROOM_SETTINGS:
+    case CMD_EDIT_OBJECT:
+    case CMD_SEND_OBJECT:
     case CMD_GAME_SETTINGS:
     case CMD_STRINGS:
     case CMD_LOOPS:

@@ -22,6 +22,7 @@
 #include "emu/TestPlay.h"
 #include "platform/Joystick.h"
 #include "platform/KeyboardState.h"
+#include "rom/SendObject.h"
 #include "rom/Workspace.h"
 
 namespace bw {
@@ -93,6 +94,8 @@ struct ShellState {
   ObjectViewOptions objectView;
   LogViewOptions logView;
   bool confirmOverwrite = true;
+  /// Where the send dialog sends objects: remembered for the whole run, across opened images.
+  SendDestination sendDestination;
   std::string iniPath;  // brickwright_EX.ini beside the program
   /// The processor test of the emulator option page and the joystick calibration; tests
   /// replace them.

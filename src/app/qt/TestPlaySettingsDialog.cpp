@@ -62,7 +62,6 @@ TestPlaySettingsDialog::TestPlaySettingsDialog(QWidget* owner, TestPlaySettings&
   setWindowTitle(Text(apptexts::TEST_PLAY_CAPTION));
   mX.spin = Named(new UpDownControl(mX.number, this), 2004);
   mY.spin = Named(new UpDownControl(mY.number, this), 2006);
-  mY.spin->SetReversed(true);  // up moves the start upward, to a smaller number
   mPageSpin->SetRange(0, 255);
 
   auto* grid = new QGridLayout;
@@ -131,7 +130,11 @@ void TestPlaySettingsDialog::ChangeMode(PositionField& field) {
     FieldNumber(field.number, number);
     number = ConvertShownPosition(field.axis, field.shownMode, mode, number);
     const NumberRange range = PositionRange(field.axis, mode);
-    field.spin->SetRange(range.low, range.high);
+    // Down, the up arrow moves the start upward, to a smaller number.
+    if (field.axis == Axis::Vertical)
+      field.spin->SetRange(range.high, range.low);
+    else
+      field.spin->SetRange(range.low, range.high);
     field.number->setText(QString::number(number));
   }
   field.shownMode = mode;

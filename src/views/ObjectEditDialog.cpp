@@ -1,0 +1,25 @@
+#include "views/ObjectEditDialog.h"
+
+#include "rom/DialogWrite.h"
+#include "rom/Workspace.h"
+#include "views/EnemyEditDialog.h"
+#include "views/TerrainEditDialog.h"
+
+namespace bw {
+
+void RunObjectEditDialog(Workspace& ws, NesMachine* machine, QWidget* owner) {
+  if (!ws.rom.loaded) return;
+  const ListKind kind = ws.editor.editMode == EDIT_ENEMIES ? ENEMY_LIST : TERRAIN_LIST;
+  SelectedRecord record;
+  if (!ReadSelectedRecord(ws, kind, record)) return;
+  const std::string offset = RecordOffsetText(record), binary = RecordBinaryText(record);
+  if (kind == ENEMY_LIST) {
+    EnemyEditDialog dialog(ws, machine, record.bytes, offset, binary, owner);
+    dialog.exec();
+  } else {
+    TerrainEditDialog dialog(ws, MapCommand{record.bytes[0], record.bytes[1]}, offset, binary, owner);
+    dialog.exec();
+  }
+}
+
+}  // namespace bw
