@@ -6,15 +6,7 @@
 ; name tables, palette, sprite memory and scroll, and a machine that goes on identically shows it
 ; everywhere. Each start from the reset vector (or at $8E16) is counted too.
 
-PPUCTRL   = $2000
-PPUMASK   = $2001
-PPUSTATUS = $2002
-PPUSCROLL = $2005
-PPUADDR   = $2006
-PPUDATA   = $2007
-JOY1      = $4016
-OAMADDR   = $2003
-OAMDATA   = $2004
+.include "nesregisters.inc"
 frames    = $20
 buttons   = $21
 sum       = $22

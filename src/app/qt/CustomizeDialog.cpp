@@ -16,22 +16,9 @@
 #include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
 #include "platform/MessageBox.h"
+#include "views/DialogControls.h"
 
 namespace bw {
-
-namespace {
-
-QString Text(const char* text) {
-  return QString::fromUtf8(text);
-}
-
-template <typename Widget>
-Widget* Named(Widget* widget, int id) {
-  widget->setObjectName(QString::number(id));
-  return widget;
-}
-
-}  // namespace
 
 CustomizeDialog::CustomizeDialog(MainFrame& frame)
     : QDialog(&frame),
@@ -50,11 +37,11 @@ CustomizeDialog::CustomizeDialog(MainFrame& frame)
 
   auto* keyboard = new QGroupBox(Text(apptexts::CUSTOMIZE_KEYBOARD), this);
   auto* keyGrid = new QGridLayout(keyboard);
-  keyGrid->addWidget(new QLabel(Text(apptexts::CUSTOMIZE_TARGET), keyboard), 0, 0);
+  keyGrid->addWidget(MakeLabel(apptexts::CUSTOMIZE_TARGET, keyboard), 0, 0);
   keyGrid->addWidget(mTargets, 1, 0);
-  keyGrid->addWidget(new QLabel(Text(apptexts::CUSTOMIZE_ITEM), keyboard), 2, 0);
+  keyGrid->addWidget(MakeLabel(apptexts::CUSTOMIZE_ITEM, keyboard), 2, 0);
   keyGrid->addWidget(mItems, 3, 0);
-  keyGrid->addWidget(new QLabel(Text(apptexts::CUSTOMIZE_KEY), keyboard), 0, 1);
+  keyGrid->addWidget(MakeLabel(apptexts::CUSTOMIZE_KEY, keyboard), 0, 1);
   keyGrid->addWidget(mKeys, 1, 1, 3, 1);
   auto* modifierRow = new QHBoxLayout;
   for (QCheckBox* box : {mCtrl, mShift, mAlt}) modifierRow->addWidget(box);
@@ -68,16 +55,13 @@ CustomizeDialog::CustomizeDialog(MainFrame& frame)
 
   auto* wheel = new QGroupBox(Text(apptexts::CUSTOMIZE_WHEEL), this);
   auto* wheelGrid = new QGridLayout(wheel);
-  wheelGrid->addWidget(new QLabel(Text(apptexts::CUSTOMIZE_MODIFIER), wheel), 0, 0);
+  wheelGrid->addWidget(MakeLabel(apptexts::CUSTOMIZE_MODIFIER, wheel), 0, 0);
   wheelGrid->addWidget(mModifiers, 1, 0);
-  wheelGrid->addWidget(new QLabel(Text(apptexts::CUSTOMIZE_ACTION), wheel), 0, 1);
+  wheelGrid->addWidget(MakeLabel(apptexts::CUSTOMIZE_ACTION, wheel), 0, 1);
   wheelGrid->addWidget(mActions, 1, 1);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(Text(apptexts::BUTTON_OK));
-  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(Text(apptexts::BUTTON_CANCEL));
-  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+  QDialogButtonBox* buttons = MakeOkCancel(this);
+  CentreOverMaximizedFrameOnShow(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(keyboard);
   layout->addWidget(wheel);
@@ -113,7 +97,6 @@ CustomizeDialog::CustomizeDialog(MainFrame& frame)
       ChooseWheelAction(mCopies.wheel, uint32_t(mModifiers->currentIndex()), uint32_t(action));
   });
   connect(buttons, &QDialogButtonBox::accepted, this, &CustomizeDialog::StoreAndClose);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void CustomizeDialog::ChangeTarget() {

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,32 +13,14 @@
 #include "app/core/Texts.h"
 #include "platform/UpDownControl.h"
 #include "rom/Workspace.h"
+#include "views/DialogControls.h"
 
 namespace bw {
 
 namespace {
 
-QString Text(const char* text) {
-  return QString::fromUtf8(text);
-}
-
-template <typename Widget>
-Widget* Named(Widget* widget, int id) {
-  widget->setObjectName(QString::number(id));
-  return widget;
-}
-
 bool FieldNumber(const QLineEdit* field, int32_t& number) {
-  return ParseFieldInteger(field->text().toStdString(), number);
-}
-
-// A number field with its up-down control beside it.
-QHBoxLayout* SpinRow(QLineEdit* field, UpDownControl* spin) {
-  auto* row = new QHBoxLayout;
-  row->setSpacing(0);
-  row->addWidget(field);
-  row->addWidget(spin);
-  return row;
+  return ParseFieldInteger(FieldText(field), number);
 }
 
 }  // namespace
@@ -53,50 +34,44 @@ TestPlaySettingsDialog::TestPlaySettingsDialog(QWidget* owner, TestPlaySettings&
       mInvincible(Named(new QCheckBox(Text(apptexts::TEST_PLAY_INVINCIBLE), this), 2211)),
       mSelectedPage(Named(new QRadioButton(Text(apptexts::TEST_PLAY_SELECTED_PAGE), this), 2095)),
       mFixedPage(Named(new QRadioButton(Text(apptexts::TEST_PLAY_FIXED_PAGE), this), 2096)),
-      mPage(Named(new QLineEdit(this), 2001)),
-      mPageSpin(Named(new UpDownControl(mPage, this), 2002)),
+      mPage(MakeNumberField(this, 2001, 2002)),
       mHalfway(Named(new QPushButton(Text(apptexts::TEST_PLAY_HALFWAY_BUTTON), this), 2198)),
-      mX{Axis::Horizontal, Named(new QComboBox(this), 2199), Named(new QLineEdit(this), 2003), nullptr},
-      mY{Axis::Vertical, Named(new QComboBox(this), 2200), Named(new QLineEdit(this), 2005), nullptr} {
+      mX{Axis::Horizontal, Named(new QComboBox(this), 2199), MakeNumberField(this, 2003, 2004)},
+      mY{Axis::Vertical, Named(new QComboBox(this), 2200), MakeNumberField(this, 2005, 2006)} {
   setObjectName(QStringLiteral("TESTPLAYSETTINGDLG"));
   setWindowTitle(Text(apptexts::TEST_PLAY_CAPTION));
-  mX.spin = Named(new UpDownControl(mX.number, this), 2004);
-  mY.spin = Named(new UpDownControl(mY.number, this), 2006);
-  mPageSpin->SetRange(0, 255);
+  mPage.spin->SetRange(0, 255);
 
   auto* grid = new QGridLayout;
   grid->addWidget(mSecondQuest, 0, 0, 1, 3);
-  grid->addWidget(new QLabel(Text(apptexts::TEST_PLAY_PLAYER_STATE), this), 1, 0);
+  grid->addWidget(MakeLabel(apptexts::TEST_PLAY_PLAYER_STATE, this), 1, 0);
   grid->addWidget(mPlayerState, 1, 1, 1, 2);
   grid->addWidget(mStartPageEnemies, 2, 0, 1, 3);
   grid->addWidget(mInvincible, 3, 0, 1, 3);
   grid->addWidget(mSelectedPage, 4, 0, 1, 3);
   grid->addWidget(mFixedPage, 5, 0);
-  grid->addLayout(SpinRow(mPage, mPageSpin), 5, 1);
+  grid->addWidget(mPage.box, 5, 1);
   grid->addWidget(mHalfway, 5, 2);
-  grid->addWidget(new QLabel(Text(apptexts::TEST_PLAY_HORIZONTAL), this), 6, 0);
+  grid->addWidget(MakeLabel(apptexts::TEST_PLAY_HORIZONTAL, this), 6, 0);
   grid->addWidget(mX.modes, 6, 1);
-  grid->addLayout(SpinRow(mX.number, mX.spin), 6, 2);
-  grid->addWidget(new QLabel(Text(apptexts::TEST_PLAY_VERTICAL), this), 7, 0);
+  grid->addWidget(mX.number.box, 6, 2);
+  grid->addWidget(MakeLabel(apptexts::TEST_PLAY_VERTICAL, this), 7, 0);
   grid->addWidget(mY.modes, 7, 1);
-  grid->addLayout(SpinRow(mY.number, mY.spin), 7, 2);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(Text(apptexts::BUTTON_OK));
-  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(Text(apptexts::BUTTON_CANCEL));
-  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+  grid->addWidget(mY.number.box, 7, 2);
+  QDialogButtonBox* buttons = MakeOkCancel(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addWidget(buttons);
+  CentreOverMaximizedFrameOnShow(this);
 
   // Opening.
   mSecondQuest->setChecked(settings.secondQuest);
   mStartPageEnemies->setChecked(settings.startPageEnemies);
   mInvincible->setChecked(settings.invincible);
   (settings.useFixedPage ? mFixedPage : mSelectedPage)->setChecked(true);
-  mPage->setText(QString::number(settings.fixedPage));
-  mX.number->setText(QString::number(ShownPosition(Axis::Horizontal, settings.xMode, settings.xValue)));
-  mY.number->setText(QString::number(ShownPosition(Axis::Vertical, settings.yMode, settings.yValue)));
+  mPage.edit->setText(QString::number(settings.fixedPage));
+  mX.number.edit->setText(QString::number(ShownPosition(Axis::Horizontal, settings.xMode, settings.xValue)));
+  mY.number.edit->setText(QString::number(ShownPosition(Axis::Vertical, settings.yMode, settings.yValue)));
   for (const char* state : apptexts::TEST_PLAY_PLAYER_STATES) mPlayerState->addItem(Text(state));
   mPlayerState->setCurrentIndex(settings.playerState < 3 ? settings.playerState : -1);
   for (PositionField* field : {&mX, &mY}) {
@@ -110,32 +85,32 @@ TestPlaySettingsDialog::TestPlaySettingsDialog(QWidget* owner, TestPlaySettings&
   // The halfway page belongs to an area's own room.
   mHalfway->setEnabled(!ws.editor.isSubRoom);
   const uint8_t halfwayPage = HalfwayPage(ws, ws.editor.world, ws.editor.areaInWorld);
-  connect(mHalfway, &QPushButton::clicked, this, [this, halfwayPage] { mPage->setText(QString::number(halfwayPage)); });
+  connect(mHalfway, &QPushButton::clicked, this,
+          [this, halfwayPage] { mPage.edit->setText(QString::number(halfwayPage)); });
   // A page put into the field means that page.
-  connect(mPage, &QLineEdit::textChanged, this, [this] { mFixedPage->setChecked(true); });
+  connect(mPage.edit, &QLineEdit::textChanged, this, [this] { mFixedPage->setChecked(true); });
 
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     if (Store()) accept();
   });
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void TestPlaySettingsDialog::ChangeMode(PositionField& field) {
   const uint8_t mode = uint8_t(std::max(field.modes->currentIndex(), 0));
   const bool on = mode != POSITION_OFF;
-  field.number->setEnabled(on);
-  field.spin->setEnabled(on);
+  field.number.edit->setEnabled(on);
+  field.number.spin->setEnabled(on);
   if (on) {
     int32_t number = 0;
-    FieldNumber(field.number, number);
+    FieldNumber(field.number.edit, number);
     number = ConvertShownPosition(field.axis, field.shownMode, mode, number);
     const NumberRange range = PositionRange(field.axis, mode);
     // Down, the up arrow moves the start upward, to a smaller number.
     if (field.axis == Axis::Vertical)
-      field.spin->SetRange(range.high, range.low);
+      field.number.spin->SetRange(range.high, range.low);
     else
-      field.spin->SetRange(range.low, range.high);
-    field.number->setText(QString::number(number));
+      field.number.spin->SetRange(range.low, range.high);
+    field.number.edit->setText(QString::number(number));
   }
   field.shownMode = mode;
 }
@@ -144,7 +119,7 @@ bool TestPlaySettingsDialog::StorePosition(const PositionField& field, uint8_t& 
   mode = uint8_t(std::max(field.modes->currentIndex(), 0));
   if (mode == POSITION_OFF) return true;
   int32_t number = 0;
-  return FieldNumber(field.number, number) && PositionValue(field.axis, mode, number, value);
+  return FieldNumber(field.number.edit, number) && PositionValue(field.axis, mode, number, value);
 }
 
 bool TestPlaySettingsDialog::Store() {
@@ -155,7 +130,7 @@ bool TestPlaySettingsDialog::Store() {
   mSettings.useFixedPage = mFixedPage->isChecked();
   if (mSettings.useFixedPage) {
     int32_t page = 0;
-    if (!FieldNumber(mPage, page)) return false;
+    if (!FieldNumber(mPage.edit, page)) return false;
     mSettings.fixedPage = uint8_t(page);
   }
   mSettings.startPageEnemies = mStartPageEnemies->isChecked();

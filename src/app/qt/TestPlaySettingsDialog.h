@@ -8,6 +8,7 @@
 
 #include "app/core/StartPositionField.h"
 #include "emu/TestPlay.h"
+#include "views/DialogControls.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +18,6 @@ class QRadioButton;
 
 namespace bw {
 
-class UpDownControl;
 struct Workspace;
 
 class TestPlaySettingsDialog : public QDialog {
@@ -30,8 +30,7 @@ class TestPlaySettingsDialog : public QDialog {
   struct PositionField {
     Axis axis;
     QComboBox* modes;
-    QLineEdit* number;
-    UpDownControl* spin;
+    NumberField number;
     uint8_t shownMode = POSITION_OFF;  // the mode the shown number is in
   };
 
@@ -48,8 +47,7 @@ class TestPlaySettingsDialog : public QDialog {
   QCheckBox* mInvincible;
   QRadioButton* mSelectedPage;
   QRadioButton* mFixedPage;
-  QLineEdit* mPage;
-  UpDownControl* mPageSpin;
+  NumberField mPage;
   QPushButton* mHalfway;
   PositionField mX;
   PositionField mY;
