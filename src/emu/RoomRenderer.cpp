@@ -15,22 +15,10 @@ constexpr uint8_t BLANK_ATTRIBUTES = 0xAA;
 }  // namespace
 
 bool LoadRenderSnapshot(NesMachine& machine, const RoomStartParams& params) {
+  // a = $93, p = $A4, x = $07, y = $10, s = $F5; PPU: NMI off, background and sprites on.
+  constexpr SnapshotStart START = {0xA493, RENDER_START_PC, 0x07, 0x10, 0xF5, 0x10, 0x1E, 0x00, 247};
+  LoadRamSnapshot(machine, RamSnapshot1().data(), START);
   uint8_t* ram = machine.memory.data();
-  std::memcpy(ram, RamSnapshot1().data(), GAME_RAM_SIZE);
-
-  MachineImage registers;
-  registers.setRegisters = true;
-  registers.ap = 0xA493;  // a = $93, p = $A4
-  registers.pc = RENDER_START_PC;
-  registers.x = 0x07;
-  registers.y = 0x10;
-  registers.s = 0xF5;
-  NesLoadImage(machine, registers);
-  machine.ppuCtrl = 0x10;
-  machine.ppuMask = 0x1E;
-  machine.ppuStatus = 0;
-  machine.scanline = 247;
-  machine.vramAddress = 0;
 
   // The game's RAM, in this order: some bytes are written twice.
   uint8_t header0 = machine.memory[params.terrainAddress];

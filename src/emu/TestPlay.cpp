@@ -56,22 +56,10 @@ TestPlayParams MakeTestPlayParams(const Workspace& ws, const TestPlaySettings& s
 }
 
 void LoadTestPlaySnapshot(NesMachine& machine, const TestPlayParams& params) {
+  // a = $8F, p = $A4, x = $FF, y = $02, s = $F9; PPU: sprite-0 hit set, line 31.
+  constexpr SnapshotStart START = {0xA48F, TEST_PLAY_START_PC, 0xFF, 0x02, 0xF9, 0x10, 0x1E, 0x40, 31};
+  LoadRamSnapshot(machine, RamSnapshot2().data(), START);
   uint8_t* ram = machine.memory.data();
-  std::memcpy(ram, RamSnapshot2().data(), GAME_RAM_SIZE);
-
-  MachineImage registers;
-  registers.setRegisters = true;
-  registers.ap = 0xA48F;  // a = $8F, p = $A4
-  registers.pc = TEST_PLAY_START_PC;
-  registers.x = 0xFF;
-  registers.y = 0x02;
-  registers.s = 0xF9;
-  NesLoadImage(machine, registers);
-  machine.ppuCtrl = 0x10;
-  machine.ppuMask = 0x1E;
-  machine.ppuStatus = 0x40;
-  machine.scanline = 31;
-  machine.vramAddress = 0;
 
   // The patches go into the machine's copy of PRG ROM only; the next load brings the original back.
   auto patch = [&machine](uint16_t address, std::initializer_list<uint8_t> bytes) {
