@@ -17,6 +17,7 @@ constexpr uint16_t LIVE_FRAME_LINES = 262;
 constexpr uint16_t FAST_VBLANK_LINE = 242;
 constexpr uint16_t FAST_FRAME_LINES = 263;
 constexpr uint8_t OPCODE_JMP = 0x4C;
+constexpr uint32_t RAM_SIZE = 0x800;  // the game's RAM, $0000-$07FF
 
 void EnterVerticalBlank(NesMachine& machine) {
   machine.ppuStatus |= 0x80;
@@ -24,6 +25,31 @@ void EnterVerticalBlank(NesMachine& machine) {
 }
 
 }  // namespace
+
+MachineImage CartridgeImage(const RomImage& rom) {
+  MachineImage image;
+  image.prg = &rom.cpuSpace[PRG_ADDRESS];
+  image.chr = rom.chr.data();
+  if (rom.trainerSize) image.trainer = &rom.cpuSpace[TRAINER_ADDRESS];
+  return image;
+}
+
+void LoadRamSnapshot(NesMachine& machine, const uint8_t* ram, const SnapshotStart& start) {
+  std::memcpy(machine.memory.data(), ram, RAM_SIZE);
+  MachineImage registers;
+  registers.setRegisters = true;
+  registers.ap = start.ap;
+  registers.pc = start.pc;
+  registers.x = start.x;
+  registers.y = start.y;
+  registers.s = start.s;
+  NesLoadImage(machine, registers);
+  machine.ppuCtrl = start.ppuCtrl;
+  machine.ppuMask = start.ppuMask;
+  machine.ppuStatus = start.ppuStatus;
+  machine.scanline = start.scanline;
+  machine.vramAddress = 0;
+}
 
 bool NesInit(NesMachine& machine) {
   machine.readHandlers = {};

@@ -12,6 +12,8 @@
 
 namespace bw {
 
+struct RomImage;
+
 constexpr uint32_t NES_VRAM_SIZE = 0x4000;
 constexpr uint32_t NES_OAM_SIZE = 256;
 constexpr uint32_t NES_NAME_TABLES_SIZE = 0x2000;  // vram $2000-$3FFF
@@ -97,6 +99,26 @@ struct NesMachine {
   bool demoRecording = false;
   bool initialised = false;
 };
+
+/// The cartridge of a ROM image: its PRG ROM, CHR ROM and, when it has one, its trainer.
+MachineImage CartridgeImage(const RomImage& rom);
+
+/// Where a RAM snapshot hands over to the game's code: registers and PPU state.
+struct SnapshotStart {
+  uint16_t ap = 0;  // a in the low byte, p in the high byte
+  uint16_t pc = 0;
+  uint8_t x = 0;
+  uint8_t y = 0;
+  uint8_t s = 0;
+  uint8_t ppuCtrl = 0;
+  uint8_t ppuMask = 0;
+  uint8_t ppuStatus = 0;
+  uint16_t scanline = 0;
+};
+
+/// Loads 2,048 bytes of game RAM into $0000-$07FF and sets the registers and PPU state of `start`
+/// (vramAddress 0).
+void LoadRamSnapshot(NesMachine& machine, const uint8_t* ram, const SnapshotStart& start);
 
 /// Readies a machine: points the core at its memory and handler tables, the screen's colours.
 /// Returns false only when the machine cannot be used (never for a machine record that exists).

@@ -46,16 +46,7 @@ constexpr RamRun RUNS[] = {
     {0x07C7, AT_07C7}, {0x07F8, AT_07F8}, {0x07FF, AT_07FF},
 };
 
-constexpr std::array<uint8_t, GAME_RAM_SIZE> Expand() {
-  std::array<uint8_t, GAME_RAM_SIZE> ram{};
-  for (uint32_t address = 0x0228; address <= 0x02FC; address += 4) ram[address] = 0xF8;
-  for (const RamRun& run : RUNS) {
-    for (uint32_t i = 0; i < run.bytes.size(); ++i) ram[run.address + i] = run.bytes[i];
-  }
-  return ram;
-}
-
-constexpr std::array<uint8_t, GAME_RAM_SIZE> RAMDATA1 = Expand();
+constexpr std::array<uint8_t, GAME_RAM_SIZE> RAMDATA1 = ExpandRamRuns(RUNS);
 
 }  // namespace
 

@@ -15,22 +15,10 @@ constexpr uint8_t BLANK_ATTRIBUTES = 0xAA;
 }  // namespace
 
 bool LoadRenderSnapshot(NesMachine& machine, const RoomStartParams& params) {
+  // a = $93, p = $A4, x = $07, y = $10, s = $F5; PPU: NMI off, background and sprites on.
+  constexpr SnapshotStart START = {0xA493, RENDER_START_PC, 0x07, 0x10, 0xF5, 0x10, 0x1E, 0x00, 247};
+  LoadRamSnapshot(machine, RamSnapshot1().data(), START);
   uint8_t* ram = machine.memory.data();
-  std::memcpy(ram, RamSnapshot1().data(), GAME_RAM_SIZE);
-
-  MachineImage registers;
-  registers.setRegisters = true;
-  registers.ap = 0xA493;  // a = $93, p = $A4
-  registers.pc = RENDER_START_PC;
-  registers.x = 0x07;
-  registers.y = 0x10;
-  registers.s = 0xF5;
-  NesLoadImage(machine, registers);
-  machine.ppuCtrl = 0x10;
-  machine.ppuMask = 0x1E;
-  machine.ppuStatus = 0;
-  machine.scanline = 247;
-  machine.vramAddress = 0;
 
   // The game's RAM, in this order: some bytes are written twice.
   uint8_t header0 = machine.memory[params.terrainAddress];
@@ -86,36 +74,34 @@ bool LoadRenderSnapshot(NesMachine& machine, const RoomStartParams& params) {
   return true;
 }
 
+void FillRoomHeaderParams(const Workspace& ws, int room, RoomStartParams& params) {
+  params.enemyAddress = EnemyDataAddress(ws, room);
+  params.terrainAddress = TerrainDataAddress(ws, room);
+  params.roomId = ResolveRoom(ws, room);
+  const uint8_t header0 = ws.rom.At(params.terrainAddress);
+  const uint8_t header1 = ws.rom.At(params.terrainAddress + 1u);
+  params.scenery = (header1 >> 4) & 3;
+  params.basicBlock = header1 & 15;
+  const uint8_t background = header0 & 7;
+  params.background = background > 3 ? 0 : background;
+  params.backgroundHigh = background > 3 ? background : 0;
+}
+
 bool RenderRoom(NesMachine& machine, const Workspace& ws, int room, uint32_t page) {
   const RomImage& rom = ws.rom;
   if (!rom.loaded) return false;
   if (machine.host.stopEmulation) machine.host.stopEmulation(machine.host.user);
   NesReset(machine);
-  MachineImage image;
-  image.prg = &rom.cpuSpace[PRG_ADDRESS];
-  image.chr = rom.chr.data();
-  if (rom.trainerSize) image.trainer = &rom.cpuSpace[TRAINER_ADDRESS];
-  NesLoadImage(machine, image);
+  NesLoadImage(machine, CartridgeImage(rom));
 
   RoomStartParams params;
-  params.enemyAddress = EnemyDataAddress(ws, room);
-  params.terrainAddress = TerrainDataAddress(ws, room);
-  params.roomId = ResolveRoom(ws, room);
+  FillRoomHeaderParams(ws, room, params);
   params.page = uint8_t(page);
   params.world = uint8_t(ws.editor.world);
   params.area = uint8_t(ws.editor.areaInWorld);
   params.roomNumber = uint8_t(ws.editor.roomInWorld);
   params.playerSmall = 1;
-  uint8_t header0 = rom.At(params.terrainAddress);
-  uint8_t header1 = rom.At(params.terrainAddress + 1u);
-  params.scenery = (header1 >> 4) & 3;
-  params.basicBlock = header1 & 15;
-  uint8_t background = header0 & 7;
-  if (background > 3) {
-    params.backgroundHigh = background;
-  } else {
-    params.background = background;
-  }
+  const uint8_t header1 = rom.At(params.terrainAddress + 1u);
   ScanStartPage(ws, room, page, header1 >> 6, params);
   params.pageAgain = uint8_t(page);
 

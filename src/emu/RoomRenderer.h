@@ -47,6 +47,10 @@ struct RoomStartParams {
   uint8_t playerPower = 0;  // 0 small, 1 big, 2 fire
 };
 
+/// The fields the room itself gives (a RoomId or CURRENT_ROOM): its data addresses and id, and
+/// the scenery, basic blocks and background its terrain header starts with.
+void FillRoomHeaderParams(const Workspace& ws, int room, RoomStartParams& params);
+
 /// Walks the room's terrain up to `page` and fills the carry and resume fields of `params` (and
 /// the scenery and background changed on the way). `headerKind` is terrain header byte 1 bits 6-7.
 void ScanStartPage(const Workspace& ws, int room, uint32_t page, uint32_t headerKind, RoomStartParams& params);

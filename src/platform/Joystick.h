@@ -1,17 +1,31 @@
 #pragma once
-// The first joystick, through SDL2: whether one is attached and where its stick rests.
+// The first joystick, through SDL2. Opened on first use and again after it was unplugged; a
+// machine without a joystick (or without the SDL joystick subsystem) just reads nothing.
+// Reads come from the emulation thread, calibration from the user-interface thread: a lock
+// keeps them apart.
 
-#include <cstdint>
+#include <mutex>
+
+#include "emu/InputMapping.h"
 
 namespace bw {
 
-struct JoystickCentre {
-  int32_t x = 0;
-  int32_t y = 0;
+struct JoystickDevice {
+  std::mutex lock;
+  bool subsystemTried = false;
+  bool subsystemUp = false;
+  void* handle = nullptr;  // the open SDL joystick
+
+  JoystickDevice() = default;
+  JoystickDevice(const JoystickDevice&) = delete;
+  JoystickDevice& operator=(const JoystickDevice&) = delete;
+  ~JoystickDevice();
 };
 
-/// True when a joystick is attached and its position could be read; `centre` then holds the
-/// position now, else 0, 0.
-bool CalibrateJoystick(JoystickCentre& centre);
+/// The position and the first four buttons of joystick 1 now; false when none is attached.
+bool ReadFirstJoystick(JoystickDevice& device, JoystickReading& reading);
+
+/// ReadFirstJoystick in the form of InputDevices::readJoystick; `user` is the JoystickDevice.
+bool ReadJoystickDevice(void* user, JoystickReading& reading);
 
 }  // namespace bw

@@ -45,7 +45,11 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  // A hidden name beside the target; built piece by piece (GCC 12 warns falsely on "." + name).
+  std::string hiddenName = ".";
+  hiddenName += target.filename().string();
+  hiddenName += ".XXXXXX";
+  std::string pattern = (folder / hiddenName).string();
   int fd = ::mkstemp(pattern.data());
   if (fd < 0) return false;
 

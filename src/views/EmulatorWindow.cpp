@@ -1,6 +1,7 @@
 #include "views/EmulatorWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QPainter>
 #include <QResizeEvent>
@@ -39,6 +40,14 @@ void EmulatorWindow::SetPicture(const uint8_t* pixels, const uint32_t* colours) 
 void EmulatorWindow::NotifyFrameReady() {
   QMetaObject::invokeMethod(
       this, [this] { update(); }, Qt::QueuedConnection);
+}
+
+void EmulatorWindow::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+}
+
+void EmulatorWindow::keyReleaseEvent(QKeyEvent* event) {
+  event->accept();
 }
 
 void EmulatorWindow::paintEvent(QPaintEvent*) {

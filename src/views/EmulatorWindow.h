@@ -25,6 +25,10 @@ class EmulatorWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The keys are the joypad's (they reach it through the key-state table): none goes on to the
+  // frame around the window, which would scroll or move with the arrow keys.
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   const uint8_t* mPixels = nullptr;

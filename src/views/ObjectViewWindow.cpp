@@ -237,8 +237,8 @@ void ObjectViewWindow::RunCommand(uint32_t id) {
       emit CommandRequested(id);
       break;
     case CMD_TEST_PLAY_HERE:
-      emit TestPlayRequested(uint32_t(mView.popupCell.page), uint32_t(VIEW_CELL * mView.popupCell.column),
-                             uint32_t(VIEW_CELL * (mView.popupCell.row + 1)));
+      emit TestPlayRequested(uint32_t(mView.popupCell.page), uint32_t(mView.popupCell.column),
+                             uint32_t(mView.popupCell.row));
       break;
     case CMD_SWITCH_MODE: {
       // The frame switches the mode after this event, as a posted command would.

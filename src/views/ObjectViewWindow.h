@@ -55,8 +55,8 @@ class ObjectViewWindow : public QWidget {
   /// A command for the frame: 1102 (edit), 1103 (send), and the mode switches 1006 / 1007,
   /// which arrive after the current event.
   void CommandRequested(uint32_t id);
-  /// Test play from the right-clicked cell: its page and the position in pixels.
-  void TestPlayRequested(uint32_t page, uint32_t x, uint32_t y);
+  /// Test play from the right-clicked cell: its page, column and row.
+  void TestPlayRequested(uint32_t page, uint32_t column, uint32_t row);
   /// One wheel message with its modifiers and step (positive: away from the user).
   void WheelTurned(bool ctrl, bool shift, int32_t step);
   /// The object list should scroll to its selected row.

@@ -43,29 +43,34 @@ TEST(IniFile, OutOfRangeValuesLeaveTheBuiltInSettings) {
   std::string path = folder.File("brickwright_EX.ini");
   struct Case {
     const char* ini;
-    IniSettings expected;
+    bool protect;
+    TestPlaySettings expected;  // secondQuest, playerState, startPageEnemies, invincible, useFixedPage, fixedPage
   };
   const Case cases[] = {
-      {"", {}},
-      {"[TESTPLAY]\nPAGE=256\n", {}},
-      {"[TESTPLAY]\nPAGE=300\nSTATE=3\nHARD=2\n", {}},
-      {"[TESTPLAY]\nPAGE=0\nSTATE=2\nHARD=1\nBADGUYS=1\nINVINCIBLE=1\n", {true, 1, 2, 1, 1, true, 0}},
-      {"[TESTPLAY]\nPAGE=255\n[EDITOR]\nPROTECT=0\n", {false, 0, 0, 0, 0, true, 255}},
-      {"[EDITOR]\nPROTECT=2\n", {}},
+      {"", true, {}},
+      {"[TESTPLAY]\nPAGE=256\n", true, {}},
+      {"[TESTPLAY]\nPAGE=300\nSTATE=3\nHARD=2\n", true, {}},
+      {"[TESTPLAY]\nPAGE=5\n", true, {0, 0, 0, 0, true, 5}},
+      {"[TESTPLAY]\nPAGE=0\nSTATE=2\nHARD=1\nBADGUYS=1\nINVINCIBLE=1\n", true, {1, 2, 1, 1, true, 0}},
+      {"[TESTPLAY]\nPAGE=255\nSTATE=1\n[EDITOR]\nPROTECT=0\n", false, {0, 1, 0, 0, true, 255}},
+      {"[EDITOR]\nPROTECT=2\n", true, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ini);
     WriteBytesToFile(path, c.ini);
-    IniSettings settings;
-    ReadEditorIni(path, settings);
-    ReadTestPlayIni(path, settings);
-    EXPECT_EQ(settings.protect, c.expected.protect);
+    IniSettings ini;
+    TestPlaySettings settings;
+    ReadEditorIni(path, ini);
+    ReadTestPlaySettings(path, settings);
+    EXPECT_EQ(ini.protect, c.protect);
     EXPECT_EQ(settings.secondQuest, c.expected.secondQuest);
     EXPECT_EQ(settings.playerState, c.expected.playerState);
     EXPECT_EQ(settings.startPageEnemies, c.expected.startPageEnemies);
     EXPECT_EQ(settings.invincible, c.expected.invincible);
     EXPECT_EQ(settings.useFixedPage, c.expected.useFixedPage);
     EXPECT_EQ(settings.fixedPage, c.expected.fixedPage);
+    EXPECT_EQ(settings.xMode, POSITION_OFF);  // the position modes always start off
+    EXPECT_EQ(settings.yMode, POSITION_OFF);
   }
 }
 

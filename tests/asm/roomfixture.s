@@ -9,12 +9,7 @@
 ;   column 20, rows 10-13: tile $55, written with the 32-byte increment
 ; Palette: backdrop $20 + area type ($074E), then the colours at `palette`.
 
-PPUCTRL   = $2000
-PPUMASK   = $2001
-PPUSTATUS = $2002
-PPUSCROLL = $2005
-PPUADDR   = $2006
-PPUDATA   = $2007
+.include "nesregisters.inc"
 nmiCount  = $10
 
 .segment "CODE"

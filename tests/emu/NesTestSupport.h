@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "RomFixture.h"
 #include "emu/NesMachine.h"
 
 namespace bw::test {
@@ -25,6 +26,12 @@ inline uint8_t Read(NesMachine& machine, uint32_t address) {
 inline void SetVramAddress(NesMachine& machine, uint16_t address) {
   Write(machine, 0x2006, uint8_t(address >> 8));
   Write(machine, 0x2006, uint8_t(address));
+}
+
+/// One live frame: 262 scanlines.
+inline void RunFrame(NesMachine& machine) {
+  while (NesStepScanline(machine) != 0) {
+  }
 }
 
 }  // namespace bw::test

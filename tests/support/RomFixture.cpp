@@ -166,6 +166,17 @@ Bytes ReadAsmProgram(const std::string& name) {
   return Bytes(bytes.begin(), bytes.end());
 }
 
+RomFixture PlayFixtureRom(RoomId room) {
+  Bytes flat = ReadAsmProgram("playfixture");
+  if (flat.size() != CPU_SPACE_SIZE) throw std::runtime_error("the play fixture cartridge is missing");
+  const Bytes prg(flat.begin() + PRG_ADDRESS, flat.end());
+  return RomFixture()
+      .Room(room, {0x52, 0x21, 0x25, 0x06}, {0x58, 0x06})
+      .Areas({room})
+      .PrgRange(prg, 0x8E16, 0x903B)
+      .PrgRange(prg, 0xFFFA, 0x10000);
+}
+
 void WriteBytesToFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), std::streamsize(bytes.size()));

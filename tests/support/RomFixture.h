@@ -81,6 +81,11 @@ class TemporaryFolder {
 /// The assembled test program tests/asm/<name>.s as built into BW_TEST_ASM_DIR.
 Bytes ReadAsmProgram(const std::string& name);
 
+/// A ROM image with one room (area-list entry 0) and the program and vectors of the play fixture
+/// cartridge (tests/asm/playfixture.s), which reads the joypad every frame and changes RAM, name
+/// tables, palette, sprite memory and scroll.
+RomFixture PlayFixtureRom(RoomId room = 0x20);
+
 /// Writes bytes to a file, replacing it.
 void WriteBytesToFile(const std::string& path, const std::string& bytes);
 std::string ReadFileBytes(const std::string& path);

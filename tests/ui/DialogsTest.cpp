@@ -13,17 +13,14 @@
 namespace bw::test {
 namespace {
 
-void Click(QDialog& dialog, const char* id) {
-  auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(id));
-  ASSERT_TRUE(button) << id;
-  button->click();
-}
-
 QCheckBox* Box(QWidget& dialog, int id) {
   return dialog.findChild<QCheckBox*>(QString::number(id));
 }
 
 TEST_F(FrameTest, OptionsCancelChangesNothingButRefreshesTheViews) {
+  prepare = [](ShellState& s) {
+    s.calibrateJoystick = [] { return true; };  // a joystick is attached
+  };
   MainFrame& main = Start();
   int refreshes = 0;
   EditorViews& views = state->ws->views;

@@ -44,16 +44,6 @@ struct FakeMachine {
   }
 };
 
-bool WaitFor(const std::function<bool()>& condition) {
-  auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    QApplication::processEvents();
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
-
 class EmulatorTest : public FrameTest {
  protected:
   FakeMachine machine;

@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RomFixture.h"
@@ -36,6 +39,24 @@ inline void WhenModal(std::function<void(QDialog&)> act) {
       dialog->reject();
     }
   });
+}
+
+/// Waits (handling events) until `condition` holds; false after five seconds.
+inline bool WaitFor(const std::function<bool()>& condition) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+/// Clicks the push button with control id `id` ("1" OK, "2" Cancel).
+inline void Click(QDialog& dialog, const char* id) {
+  auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(id));
+  ASSERT_TRUE(button) << id;
+  button->click();
 }
 
 class FrameTest : public ::testing::Test {
@@ -79,6 +100,7 @@ class FrameTest : public ::testing::Test {
     state->calibrateJoystick = [] { return false; };
     if (prepare) prepare(*state);
     frame = CreateMainWindows(*state, show, path);
+    FinishStartup(*state);
     QApplication::processEvents();
     return *frame;
   }

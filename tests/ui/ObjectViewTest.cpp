@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -224,10 +225,7 @@ TEST_F(ObjectViewTest, TheClickThatActivatesTheViewNeverDrags) {
 
 TEST_F(ObjectViewTest, ThePopupsItemsAndTheTestPlayFromTheClickedCell) {
   MainFrame& main = StartRoom();
-  std::vector<uint32_t> testPlays;
-  state->hooks.testPlayAt = [&testPlays](uint32_t page, uint32_t x, uint32_t y) {
-    testPlays.insert(testPlays.end(), {page, x, y});
-  };
+  QSignalSpy testPlays(&View(), &ObjectViewWindow::TestPlayRequested);
   Press(CellPoint(1, 4, 13), Qt::RightButton);
   ASSERT_EQ(popups.size(), 1u);
   const std::vector<PopupMenuItem>& items = popups[0];
@@ -252,8 +250,11 @@ TEST_F(ObjectViewTest, ThePopupsItemsAndTheTestPlayFromTheClickedCell) {
   popupAnswers = {CMD_TEST_PLAY_HERE};
   Press(CellPoint(1, 4, 12), Qt::RightButton);
   EXPECT_TRUE(popups.back()[2].enabled);
-  EXPECT_EQ(testPlays, (std::vector<uint32_t>{1, 64, 208}));
+  ASSERT_EQ(testPlays.size(), 1);
+  EXPECT_EQ(testPlays[0], (QVariantList{1u, 4u, 12u}));
+  EXPECT_TRUE(IsEmulationRunning(state->driver));
   EXPECT_EQ(main.MdiArea()->activeSubWindow(), main.EmulatorFrame());
+  StopEmulation(state->driver);
 
   // The mode switch arrives at the frame after the popup's event.
   popupAnswers = {CMD_SWITCH_MODE};

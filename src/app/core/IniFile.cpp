@@ -108,7 +108,7 @@ void ReadEditorIni(const std::string& iniPath, IniSettings& settings) {
   if (protect <= 1) settings.protect = protect == 1;
 }
 
-void ReadTestPlayIni(const std::string& iniPath, IniSettings& settings) {
+void ReadTestPlaySettings(const std::string& iniPath, TestPlaySettings& settings) {
   auto take = [&](const char* key, uint32_t fallback, uint32_t highest, auto apply) {
     uint32_t value = ReadIniInt(iniPath, "TESTPLAY", key, fallback);
     if (value <= highest) apply(value);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "emu/TestPlay.h"
+
 namespace bw {
 
 inline constexpr const char* INI_FILE_NAME = "brickwright_EX.ini";
@@ -23,21 +25,17 @@ uint32_t ReadIniInt(const std::string& iniPath, const char* section, const char*
 /// The integer-reading rule alone, applied to a value's text.
 uint32_t ParseIniUnsigned(const std::string& text);
 
-/// The values the program takes from the ini file at start, each already checked against its
+/// The EDITOR value the program takes from the ini file at start, already checked against its
 /// accepted set (a value outside it leaves the built-in value).
 struct IniSettings {
-  bool protect = true;           // EDITOR PROTECT: 0 or 1
-  uint8_t secondQuest = 0;       // TESTPLAY HARD: 0 or 1
-  uint8_t playerState = 0;       // TESTPLAY STATE: 0, 1 or 2
-  uint8_t startPageEnemies = 0;  // TESTPLAY BADGUYS: 0 or 1
-  uint8_t invincible = 0;        // TESTPLAY INVINCIBLE: 0 or 1
-  bool useFixedPage = false;     // TESTPLAY PAGE below 256: start page test play there
-  uint8_t fixedPage = 0;
+  bool protect = true;  // EDITOR PROTECT: 0 or 1
 };
 
 /// The EDITOR section of `iniPath` applied to `settings`.
 void ReadEditorIni(const std::string& iniPath, IniSettings& settings);
-/// The TESTPLAY section of `iniPath` applied to `settings`.
-void ReadTestPlayIni(const std::string& iniPath, IniSettings& settings);
+/// The TESTPLAY section of `iniPath` applied to the first five test-play settings: HARD and
+/// BADGUYS and INVINCIBLE 0 or 1, STATE 0-2, PAGE 0-255 (a fixed start page) or 256 (the
+/// selected object's page, start page 0). A value outside its set leaves the setting as it is.
+void ReadTestPlaySettings(const std::string& iniPath, TestPlaySettings& settings);
 
 }  // namespace bw

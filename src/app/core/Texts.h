@@ -108,6 +108,79 @@ inline constexpr const char* READ_ONLY_TARGET = "%1 は読み取り専用です�
 inline constexpr const char* BUTTON_OK = "OK";
 inline constexpr const char* BUTTON_CANCEL = "ｷｬﾝｾﾙ";
 
+// Test play settings (TESTPLAYSETTINGDLG).
+inline constexpr const char* TEST_PLAY_CAPTION = "ﾃｽﾄﾌﾟﾚｲの設定";
+inline constexpr const char* TEST_PLAY_SECOND_QUEST = "裏面として出す。";
+inline constexpr const char* TEST_PLAY_PLAYER_STATE = "ﾏﾘｵの状態";
+inline constexpr const char* TEST_PLAY_PLAYER_STATES[3] = {"ﾏﾘｵ", "ｽｰﾊﾟｰﾏﾘｵ", "ﾌｧｲｱｰﾏﾘｵ"};
+inline constexpr const char* TEST_PLAY_START_PAGE_ENEMIES = "開始ﾍﾟｰｼﾞの敵も出現させる。";
+inline constexpr const char* TEST_PLAY_INVINCIBLE = "無敵状態にする。";
+inline constexpr const char* TEST_PLAY_SELECTED_PAGE = "選択しているｵﾌﾞｼﾞｪｸﾄのあるﾍﾟｰｼﾞから";
+inline constexpr const char* TEST_PLAY_FIXED_PAGE = "指定したﾍﾟｰｼﾞから";
+inline constexpr const char* TEST_PLAY_HALFWAY_BUTTON = "途中開始ページに設定";
+inline constexpr const char* TEST_PLAY_HORIZONTAL = "横位置";
+inline constexpr const char* TEST_PLAY_VERTICAL = "縦位置";
+inline constexpr const char* TEST_PLAY_POSITION_MODES[3] = {"無効", "位置", "ﾄﾞｯﾄ"};
+
+// The demo recorder's end, in the status bar.
+inline constexpr const char* DEMO_RECORDING_FINISHED = "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを終了しました。";
+
+// Key assignments (CUSTOMIZEDLG). Item names by index of the editor and joypad key sets.
+inline constexpr const char* EDITOR_KEY_NAMES[26] = {
+    "種類を+1",
+    "種類を-1",
+    "種類を+16",
+    "種類を-16",
+    "位置を上へ",
+    "位置を下へ",
+    "位置を左へ",
+    "位置を右へ",
+    "次のﾍﾟｰｼﾞへ",
+    "前のﾍﾟｰｼﾞへ",
+    "次のｵﾌﾞｼﾞｪｸﾄへ",
+    "前のｵﾌﾞｼﾞｪｸﾄへ",
+    "ﾌｧｲﾙ: 上書き保存",
+    "編集: 元に戻す",
+    "編集: ﾙｰﾑを開く",
+    "編集: 敵",
+    "編集: 地形",
+    "ｴﾐｭﾚｰﾀ: ﾃｽﾄﾌﾟﾚｲ",
+    "ｴﾐｭﾚｰﾀ: ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ",
+    "ｴﾐｭﾚｰﾀ: 途中ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ",
+    "ｴﾐｭﾚｰﾀ: 停止",
+    "ｴﾐｭﾚｰﾀ: ｾｰﾌﾞ",
+    "ｴﾐｭﾚｰﾀ: ﾛｰﾄﾞ",
+    "ｴﾐｭﾚｰﾀ: ﾃｽﾄﾌﾟﾚｲの設定",
+    "ｳｲﾝﾄﾞｳ: 次へ",
+    "ｳｲﾝﾄﾞｳ: 前へ",
+};
+inline constexpr const char* EMULATOR_KEY_NAMES[8] = {
+    "Aﾎﾞﾀﾝ", "Bﾎﾞﾀﾝ", "ｾﾚｸﾄﾎﾞﾀﾝ", "ｽﾀｰﾄﾎﾞﾀﾝ", "上", "下", "左", "右",
+};
+// The target list, in order: editor keys (target 1), joypad keys (target 2).
+inline constexpr const char* KEY_TARGET_NAMES[2] = {"ｷｰﾎﾞｰﾄﾞｱｸｾﾗﾚｰﾀ", "ｴﾐｭﾚｰﾀ"};
+inline constexpr const char* KEY_PRESET_NAMES[2] = {"ﾃﾞｽｸﾄｯﾌﾟ(ﾃﾝｷｰ編集)", "ﾉｰﾄ(文字ｷｰ編集)"};
+inline constexpr const char* WHEEL_MODIFIER_NAMES[4] = {"なし", "+ｺﾝﾄﾛｰﾙ", "+ｼﾌﾄ", "+ｼﾌﾄ+ｺﾝﾄﾛｰﾙ"};
+inline constexpr const char* WHEEL_ACTION_NAMES[4] = {"種類を増減1", "種類を増減16", "ﾍﾟｰｼﾞごとの移動",
+                                                      "ｵﾌﾞｼﾞｪｸﾄごとの移動"};
+inline constexpr const char* CUSTOMIZE_CAPTION = "ｶｽﾀﾏｲｽﾞ";
+inline constexpr const char* CUSTOMIZE_KEYBOARD = "ｷｰﾎﾞｰﾄﾞ";
+inline constexpr const char* CUSTOMIZE_WHEEL = "ﾏｳｽﾎｲｰﾙ";
+inline constexpr const char* CUSTOMIZE_TARGET = "対象";
+inline constexpr const char* CUSTOMIZE_ITEM = "内容";
+inline constexpr const char* CUSTOMIZE_KEY = "値";
+inline constexpr const char* CUSTOMIZE_CTRL = "Ctrl";
+inline constexpr const char* CUSTOMIZE_SHIFT = "Shift";
+inline constexpr const char* CUSTOMIZE_ALT = "Alt";
+inline constexpr const char* CUSTOMIZE_PRESETS = "ﾌﾟﾘｾｯﾄ ｷｰ";
+inline constexpr const char* CUSTOMIZE_LOAD = "ﾛｰﾄﾞ";
+inline constexpr const char* CUSTOMIZE_MODIFIER = "同時ｷｰ";
+inline constexpr const char* CUSTOMIZE_ACTION = "内容";
+// printf format: the owner's set, then its item.
+inline constexpr const char* KEY_DUPLICATE = "%sの\"%s\"と重複しています。";
+inline constexpr const char* KEY_PRESET_QUESTION = "ﾌﾟﾘｾｯﾄｷｰをﾛｰﾄﾞします。よろしいですか?";
+inline constexpr const char* KEYS_NEXT_START = "次回の起動から有効になります。";
+
 // Menu MAINWNDMENU: the text of each command's item.
 struct MenuText {
   uint32_t id;

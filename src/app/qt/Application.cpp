@@ -7,11 +7,11 @@
 
 #include "app/core/CommandLine.h"
 #include "app/core/IniFile.h"
+#include "app/qt/EmulatorCommands.h"
 #include "app/qt/GameDataCommands.h"
 #include "app/qt/MachineBinding.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/RoomDialogCommands.h"
-#include "platform/Joystick.h"
 
 namespace bw {
 
@@ -36,6 +36,7 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
   }
   auto frame = std::make_unique<MainFrame>(state);
   AttachGameDataCommands(*frame);
+  AttachEmulatorCommands(*frame);
   AttachRoomDialogCommands(*frame);
   frame->CreateChildren();
   if (show == ShowState::Normal) frame->RestorePlacements();
@@ -43,6 +44,13 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
   state.ws->rom.path = imagePath;
   if (!imagePath.empty()) frame->OpenRomFile();
   return frame;
+}
+
+void FinishStartup(ShellState& state) {
+  ReadTestPlaySettings(state.iniPath, state.testPlay);
+  state.accelerators = BuildAcceleratorTable(state.store, state.wheel);
+  ReadEditorIni(state.iniPath, state.ini);
+  state.ws->editor.protect = state.ini.protect;
 }
 
 int RunApplication(int argc, char** argv) {
@@ -60,16 +68,9 @@ int RunApplication(int argc, char** argv) {
   ShellState state;
   state.store = UserSettingsStore();
   state.iniPath = ProgramFolderFile(INI_FILE_NAME);
-  state.calibrateJoystick = [] {
-    JoystickCentre centre;
-    return CalibrateJoystick(centre);
-  };
   AttachMachine(state);
   std::unique_ptr<MainFrame> frame = CreateMainWindows(state, RequestedShowState(), imagePath);
-  ReadTestPlayIni(state.iniPath, state.ini);
-  // The accelerator table and wheel assignments come with the key assignments.
-  ReadEditorIni(state.iniPath, state.ini);
-  state.ws->editor.protect = state.ini.protect;
+  FinishStartup(state);
   int code = QApplication::exec();
   frame.reset();
   return code;

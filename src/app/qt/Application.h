@@ -15,6 +15,10 @@ enum class ShowState;
 /// empty. The caller owns the frame.
 std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, const std::string& imagePath);
 
+/// The start-up steps after the windows: the test-play settings from the ini file, the
+/// accelerator table with the wheel actions, and the protection setting.
+void FinishStartup(ShellState& state);
+
 /// The whole run; needs a QApplication. Returns the exit code (0).
 int RunApplication(int argc, char** argv);
 

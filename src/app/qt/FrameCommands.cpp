@@ -7,8 +7,10 @@
 
 #include "app/core/Commands.h"
 #include "app/core/Texts.h"
+#include "app/qt/CustomizeDialog.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/OptionsSheet.h"
+#include "app/qt/TestPlaySettingsDialog.h"
 #include "app/qt/VersionDialog.h"
 #include "platform/MessageBox.h"
 #include "rom/Format.h"
@@ -36,6 +38,22 @@ void MainFrame::SwitchMode(uint32_t mode) {
     Notify(ws.views.redrawView);
   }
   if (QAction* button = ToolAction(mode == EDIT_ENEMIES ? CMD_ENEMIES : CMD_TERRAIN)) button->setChecked(true);
+}
+
+void MainFrame::TranslateAccelerator(uint32_t id) {
+  UpdateMenuState();
+  if (QAction* item = MenuAction(id); item && !item->isEnabled()) return;
+  DoCommand(id);
+}
+
+void MainFrame::WheelEdit(bool ctrl, bool shift, int32_t step) {
+  const uint32_t id = DispatchWheel(mState.wheel, ctrl, shift, step);
+  if (id != 0 && HasImage()) RunKeyEdit(id);
+}
+
+void MainFrame::RunKeyEdit(uint32_t id) {
+  emit KeyEditSent(id);
+  KeyEdit(Ws(), id);
 }
 
 void MainFrame::DoCommand(uint32_t id) {
@@ -92,10 +110,12 @@ void MainFrame::DoCommand(uint32_t id) {
       StartNormal();
       BringEmulatorForward();
       break;
-    case CMD_TEST_PLAY_SETTINGS:
-      RunHook(id);
+    case CMD_TEST_PLAY_SETTINGS: {
+      TestPlaySettingsDialog dialog(this, mState.testPlay, Ws());
+      dialog.exec();
       uncheckButton(CMD_TEST_PLAY_SETTINGS);
       break;
+    }
     case CMD_SAVE_STATE:
       if (RunHook(id)) ShowStatusMessage(apptexts::STATUS_STATE_SAVED);
       break;
@@ -164,7 +184,6 @@ void MainFrame::DoCommand(uint32_t id) {
     case CMD_LOOPS:
     case CMD_AREA_START_ROOMS:
     case CMD_GENERAL_SETTINGS:
-    case CMD_CUSTOMIZE:
       RunHook(id);
       break;
     case CMD_EDIT_OBJECT:
@@ -172,9 +191,14 @@ void MainFrame::DoCommand(uint32_t id) {
       // From the object view and the object list; the dialogs need an image.
       if (HasImage()) RunHook(id);
       break;
+    case CMD_CUSTOMIZE: {
+      CustomizeDialog dialog(*this);
+      dialog.exec();
+      break;
+    }
     default:
       // The editor's keyboard commands (10000-10011) arrive here.
-      if (HasImage()) KeyEdit(Ws(), id);
+      if (HasImage()) RunKeyEdit(id);
       break;
   }
   UpdateMenuState();

@@ -1,6 +1,7 @@
 #include "app/qt/MachineBinding.h"
 
 #include "app/qt/ShellState.h"
+#include "emu/TestPlay.h"
 
 namespace bw {
 
@@ -21,6 +22,20 @@ void OnStopEmulation(void* user) {
   StopEmulation(StateOf(user).driver);
 }
 
+// Called on the emulation thread for every pad read.
+bool OnButtonPressed(void* user, uint32_t button) {
+  return ButtonPressed(StateOf(user).input, button);
+}
+
+// Called on the emulation thread for every $4016 read while a demo is recorded. The finished demo
+// goes to the user-interface thread, which writes it into the image; the run goes on.
+void OnPadRead(void* user, uint32_t index, uint8_t value) {
+  ShellState& state = StateOf(user);
+  if (!RecordDemoInput(state.demo, index, value)) return;
+  state.nes->demoRecording = false;
+  if (state.machine.demoFinished) state.machine.demoFinished(state.demo.tables);
+}
+
 }  // namespace
 
 void AttachMachine(ShellState& state) {
@@ -33,14 +48,12 @@ void AttachMachine(ShellState& state) {
   nes.host.user = &state;
   nes.host.frameReady = OnFrameReady;
   nes.host.stopEmulation = OnStopEmulation;
+  nes.host.buttonPressed = OnButtonPressed;
+  nes.host.padRead = OnPadRead;
 
   MachineBinding& binding = state.machine;
   binding.boot = [&nes](const RomImage& rom) {
-    MachineImage image;
-    image.prg = &rom.cpuSpace[PRG_ADDRESS];
-    image.chr = rom.chr.data();
-    image.trainer = rom.trainerSize ? &rom.cpuSpace[TRAINER_ADDRESS] : nullptr;
-    if (!NesLoadImage(nes, image)) return false;
+    if (!NesLoadImage(nes, CartridgeImage(rom))) return false;
     NesReset(nes);  // pc from the game's reset vector
     return true;
   };

@@ -17,6 +17,7 @@
 #include "app/core/Texts.h"
 #include "app/core/Version.h"
 #include "app/qt/Artwork.h"
+#include "app/qt/KeyboardFilter.h"
 #include "app/qt/LogView.h"
 #include "rom/Selection.h"
 #include "views/EmulatorWindow.h"
@@ -59,7 +60,11 @@ MainFrame::MainFrame(ShellState& state, QWidget* parent) : QMainWindow(parent), 
   // The outside-change check runs each time the application becomes active.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState appState) {
     if (appState == Qt::ApplicationActive) CheckOutsideChange();
+    // Keys let go while another program has the keyboard would stay down for the joypad.
+    if (appState != Qt::ApplicationActive) ReleaseAllKeys(mState.keyboard);
   });
+  mKeyboardFilter = new KeyboardFilter(*this);
+  qApp->installEventFilter(mKeyboardFilter);
   mState.driver.onStopped = [this] {
     if (mState.machine.clearScreen) mState.machine.clearScreen();
     if (mEmulator) mEmulator->update();
@@ -72,6 +77,7 @@ MainFrame::~MainFrame() {
   StoreSettingsOnDestroy();
   Ws().views = {};
   mState.machine.frameReady = nullptr;
+  mState.machine.demoFinished = nullptr;
   mState.driver.onStopped = nullptr;
   // The children go while the frame is still whole: their last signals and events find it so.
   mDestroying = true;
@@ -101,9 +107,26 @@ void MainFrame::CreateChildren() {
   mEmulatorFrame->resize(mEmulatorFrame->sizeHint());  // a client area of 256 x 224
   mEmulator->SetPicture(mState.machine.pixels, mState.machine.colours);
   mState.emulator = UnpackEmulatorOptions(ReadSettingDword(mState.store, EMULATOR_SETTING, 0));
+  // The joypad: the keyboard's state table, the first joystick, and the stored key assignment.
+  InputDevices& devices = mState.input.devices;
+  devices.askKey = AskKeyState;
+  devices.keyboard = &mState.keyboard;
+  if (!devices.readJoystick) {
+    devices.readJoystick = ReadJoystickDevice;
+    devices.joystick = &mState.joystick;
+  }
+  EmulatorKeys keys;
+  LoadEmulatorKeys(mState.store, keys);
+  ApplyEmulatorKeys(mState.input, keys);
+  RecalibrateJoystick();
   QPointer<EmulatorWindow> emulator = mEmulator;
   mState.machine.frameReady = [emulator] {
     if (emulator) emulator->NotifyFrameReady();
+  };
+  // The emulation thread finishes a demo; the image is written here, on this thread.
+  mState.machine.demoFinished = [this](const DemoTables& tables) {
+    QMetaObject::invokeMethod(
+        this, [this, tables] { ApplyFinishedDemo(tables); }, Qt::QueuedConnection);
   };
   mState.driver.runFrame = mState.machine.runFrame;
   connect(mEmulatorFrame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
@@ -128,9 +151,9 @@ void MainFrame::CreateChildren() {
   mObjectViewFrame->setGeometry(QRect(QPoint(60, 40), half));
   mObjectView->SizeToPages(2);
   connect(mObjectView, &ObjectViewWindow::CommandRequested, this, &MainFrame::DoCommand);
-  connect(mObjectView, &ObjectViewWindow::TestPlayRequested, this, &MainFrame::TestPlayAtCell);
+  connect(mObjectView, &ObjectViewWindow::TestPlayRequested, this, &MainFrame::TestPlayFromCell);
+  connect(mObjectView, &ObjectViewWindow::WheelTurned, this, &MainFrame::WheelEdit);
   connect(mObjectView, &ObjectViewWindow::SelectedRowToShow, mObjectList, &ObjectListWindow::MakeSelectedRowVisible);
-  // WheelTurned is for the wheel actions of the key assignments, connected where they exist.
   InstallEditorViews();
 
   for (QMdiSubWindow* frame :
@@ -245,6 +268,14 @@ void MainFrame::BringEmulatorForward() {
   mMdi->setActiveSubWindow(mEmulatorFrame);
 }
 
+bool MainFrame::RecalibrateJoystick() {
+  mState.input.noJoystick = mState.emulator.noJoystick;
+  const bool found = mState.calibrateJoystick ? mState.calibrateJoystick() : CalibrateJoystick(mState.input);
+  if (!found) mState.emulator.noJoystick = true;
+  mState.input.noJoystick = mState.emulator.noJoystick;
+  return found;
+}
+
 void MainFrame::OnSubWindowActivated(QMdiSubWindow* window) {
   // A running game freezes while another child is active and goes on when the emulator is.
   if (mDestroying) return;
@@ -272,12 +303,6 @@ void MainFrame::InstallEditorViews() {
   views.updateStatusLocation = [this] { UpdateStatusLocation(); };
 }
 
-void MainFrame::TestPlayAtCell(uint32_t page, uint32_t x, uint32_t y) {
-  if (!HasImage()) return;
-  if (mState.hooks.testPlayAt) mState.hooks.testPlayAt(page, x, y);
-  BringEmulatorForward();
-}
-
 void MainFrame::ChrChanged() {
   if (mState.machine.decodePatterns) mState.machine.decodePatterns(Ws().rom);
   mObjectView->Refresh();
@@ -287,9 +312,29 @@ void MainFrame::StartNormal() {
   if (!mState.machine.boot || !mState.machine.runFrame) return;
   StopEmulation(mState.driver);
   if (!mState.machine.boot(mState.ws->rom)) return;
+  RunMachine();
+}
+
+void MainFrame::RunMachine() {
+  RecalibrateJoystick();
   SetEmulationPaused(mState.driver, false);
   mState.driver.runFrame = mState.machine.runFrame;
   StartEmulation(mState.driver);
+}
+
+void MainFrame::TestPlayFromCell(uint32_t page, uint32_t column, uint32_t row) {
+  if (!HasImage() || !mState.nes) return;
+  if (StartPageTestPlay(*mState.nes, Ws(), mState.testPlay, page, false, CellStartPosition(column, row))) RunMachine();
+  BringEmulatorForward();
+  UpdateMenuState();
+}
+
+void MainFrame::ApplyFinishedDemo(const DemoTables& tables) {
+  if (!HasImage()) return;
+  WriteDemoTables(Ws(), tables);
+  ShowStatusMessage(apptexts::DEMO_RECORDING_FINISHED);
+  QApplication::beep();
+  UpdateMenuState();
 }
 
 void MainFrame::ResetEditorState() {

@@ -27,6 +27,7 @@ class QToolBar;
 
 namespace bw {
 
+class KeyboardFilter;
 class ObjectListWindow;
 class ObjectViewWindow;
 class ObjectViewSubWindow;
@@ -52,6 +53,15 @@ class MainFrame : public QMainWindow {
 
   /// Carries out one command (menu, toolbar, accelerator).
   void DoCommand(uint32_t id);
+  /// An accelerator's command: the menu state is brought up to date first, and a command whose
+  /// menu item is grayed is not sent. The editor commands (no menu item) always are.
+  void TranslateAccelerator(uint32_t id);
+  /// One wheel message over the object view: the modifier combination's action, in the
+  /// direction of the step, goes straight to the keyboard edit.
+  void WheelEdit(bool ctrl, bool shift, int32_t step);
+  /// Takes the joystick's centre anew; without a joystick "no joystick" is set. Done when the
+  /// emulator is made, at every start of a run and when the options are applied.
+  bool RecalibrateJoystick();
 
   void LayoutFrame();
   void UpdateMenuState();
@@ -65,6 +75,14 @@ class MainFrame : public QMainWindow {
   void BringEmulatorForward();
   /// Boots the game from its reset vector in the emulator window (needs a machine).
   void StartNormal();
+  /// Starts live emulation of a machine just readied for a run: the joystick is calibrated, the
+  /// game is not paused, and the frame driver ticks.
+  void RunMachine();
+  /// "この位置からﾃｽﾄﾌﾟﾚｲ": page test play of the current room from the object view's cell
+  /// (column, row) on `page`, then the emulator comes forward. Nothing without an image.
+  void TestPlayFromCell(uint32_t page, uint32_t column, uint32_t row);
+  /// Writes a finished demo into the image, with its undo snapshot and status message.
+  void ApplyFinishedDemo(const DemoTables& tables);
 
   // Log view and status bar.
   bool LogWrite(const std::string& text, uint32_t flags = LOG_LINE_BREAK);
@@ -108,6 +126,10 @@ class MainFrame : public QMainWindow {
   QAction* MenuAction(uint32_t id) const;
   QAction* ToolAction(uint32_t id) const;
 
+ signals:
+  /// A keyboard edit command (10000-10011) is about to run on the selected object.
+  void KeyEditSent(uint32_t id);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -131,7 +153,8 @@ class MainFrame : public QMainWindow {
   void OnSubWindowActivated(QMdiSubWindow* window);
   /// Installs the calls through which editing operations ask the two views to follow.
   void InstallEditorViews();
-  void TestPlayAtCell(uint32_t page, uint32_t x, uint32_t y);
+  /// Every keyboard edit of the frame (accelerators, the wheel, the editor ids of DoCommand).
+  void RunKeyEdit(uint32_t id);
   bool RunHook(uint32_t id);
   void SwitchMode(uint32_t mode);
   void ShowOptions();
@@ -157,6 +180,7 @@ class MainFrame : public QMainWindow {
   QMdiSubWindow* mLastActiveChild = nullptr;  // the MDI activation as the children see it
   ObjectListWindow* mObjectList = nullptr;
   ObjectViewWindow* mObjectView = nullptr;
+  KeyboardFilter* mKeyboardFilter = nullptr;
   std::map<QWidget*, QRect> mNormalGeometry;  // the last normal rectangle of each child
   bool mSettingsStored = false;
   bool mDestroying = false;

@@ -107,7 +107,7 @@ void OptionsSheet::Apply() {
     state.emulator.useMmx = Box(2171)->isChecked();
     state.emulator.noJoystick = Box(2172)->isChecked();
     // Without a joystick there is nothing to use.
-    if (!state.calibrateJoystick || !state.calibrateJoystick()) state.emulator.noJoystick = true;
+    mFrame.RecalibrateJoystick();
   }
   if (mInitialised[1]) state.ws->editor.protect = Box(2015)->isChecked();
   if (mInitialised[2]) state.confirmOverwrite = Box(2196)->isChecked();

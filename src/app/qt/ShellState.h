@@ -11,10 +11,17 @@
 
 #include "app/core/FrameDriver.h"
 #include "app/core/IniFile.h"
+#include "app/core/KeyAssignments.h"
 #include "app/core/LogBuffer.h"
 #include "app/core/SettingsStore.h"
 #include "app/core/ShellSettings.h"
+#include "emu/DemoRecorder.h"
+#include "emu/InputMapping.h"
 #include "emu/NesMachine.h"
+#include "emu/SaveState.h"
+#include "emu/TestPlay.h"
+#include "platform/Joystick.h"
+#include "platform/KeyboardState.h"
 #include "rom/SendObject.h"
 #include "rom/Workspace.h"
 
@@ -39,6 +46,9 @@ struct MachineBinding {
   const uint32_t* colours = nullptr;
   /// Set by the shell: asks the emulator window to repaint (queued to the user-interface thread).
   std::function<void()> frameReady;
+  /// Set by the shell: a recorded demo is complete; called on the emulation thread, so the shell
+  /// queues the writing of the tables to the user-interface thread.
+  std::function<void(const DemoTables&)> demoFinished;
 };
 
 /// What the frame calls of the parts that plug into it. Each is optional: until its part
@@ -50,9 +60,6 @@ struct ShellHooks {
   /// whether the operation went ahead (a save state was taken, a question was not cancelled).
   /// 1102 and 1103 edit and send the selected object (from the object view and the list).
   std::map<uint32_t, std::function<bool()>> commands;
-  /// Test play of the current room from `page`, not from the halfway page, with the player at
-  /// (x, y) pixels within the page (the object view's "この位置からﾃｽﾄﾌﾟﾚｲ").
-  std::function<void(uint32_t page, uint32_t x, uint32_t y)> testPlayAt;
 };
 
 struct ShellState {
@@ -61,9 +68,21 @@ struct ShellState {
   LogBuffer log;
   std::unique_ptr<NesMachine> nes;  // the one emulated machine, made by AttachMachine
   MachineBinding machine;
+  // Keyboard and joystick, read by the machine's pad reads on the emulation thread (declared
+  // before the driver, so that it stops before they go). The accelerators and the wheel actions
+  // are built once at start and the joypad keys read when the emulator window is made: key
+  // changes act after a restart.
+  AcceleratorTable accelerators{};  // empty (every key 0) until the start-up builds it
+  WheelActions wheel = WHEEL_ACTION_DEFAULTS;
+  KeyStateTable keyboard;
+  JoystickDevice joystick;
+  InputMapping input;
+  DemoRecorder demo;  // filled on the emulation thread while a demo is recorded
+  StateSlot savedState;
   FrameDriver driver;  // after the machine, so that it stops before the machine's binding goes
   ShellHooks hooks;
   IniSettings ini;
+  TestPlaySettings testPlay;
   EmulatorOptions emulator;
   ObjectViewOptions objectView;
   LogViewOptions logView;

@@ -1,0 +1,33 @@
+#include "app/qt/KeyboardFilter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "app/qt/MainFrame.h"
+#include "platform/KeyboardState.h"
+
+namespace bw {
+
+KeyboardFilter::KeyboardFilter(MainFrame& frame) : QObject(&frame), mFrame(frame) {}
+
+bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  FeedKeyEvent(mFrame.State().keyboard, *key);
+  if (type != QEvent::KeyPress) return false;
+  // Modal dialogs and open menus run their own loops: they see no accelerators.
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != &mFrame) return false;
+  const Qt::KeyboardModifiers modifiers = key->modifiers();
+  const uint32_t command =
+      FindAccelerator(mFrame.State().accelerators, VirtualKeyOf(*key), modifiers.testFlag(Qt::ControlModifier),
+                      modifiers.testFlag(Qt::AltModifier), modifiers.testFlag(Qt::ShiftModifier));
+  if (command == 0) return false;
+  mFrame.TranslateAccelerator(command);
+  return true;
+}
+
+}  // namespace bw
