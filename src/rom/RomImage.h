@@ -15,7 +15,7 @@ constexpr uint32_t PRG_ADDRESS = 0x8000;
 constexpr uint32_t PRG_SIZE = 0x8000;
 constexpr uint32_t CHR_SIZE = 0x2000;
 constexpr uint32_t CPU_SPACE_SIZE = 0x10000;
-/// Longest path the image remembers, in characters (the file-name field of the original program).
+/// Longest path the image remembers, in characters (the size of its path field).
 constexpr uint32_t MAX_PATH_CHARS = 259;
 
 struct RomImage {
