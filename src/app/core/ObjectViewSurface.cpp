@@ -93,6 +93,16 @@ void DrawSurfaceGrid(ViewSurface& surface, bool vertical, bool horizontal, const
   }
 }
 
+void DrawViewOverlay(ViewSurface& surface, const ViewOverlay& overlay) {
+  if (overlay.halfwayX >= 0) DrawAssistImage(surface, HALFWAY_MARKER_IMAGE, overlay.halfwayX, 0);
+  const uint32_t markColour = overlay.kind == ENEMY_LIST ? ENEMY_MARK_COLOUR : TERRAIN_MARK_COLOUR;
+  for (const ViewMark& mark : overlay.marks) {
+    if (mark.invertLeftHalf) InvertSurfaceRect(surface, mark.x, mark.y, VIEW_CELL / 2, VIEW_CELL);
+    MarkSurfaceCell(surface, mark.x, mark.y, markColour);
+    if (mark.assist.image >= 0) DrawAssistImage(surface, mark.assist.image, mark.assist.dx, mark.assist.dy);
+  }
+}
+
 void ComposeObjectView(ViewSurface& surface, ViewOverlay& overlay, ObjectViewState& view, const Workspace& ws,
                        const ViewRefresh& refresh) {
   if (!ws.rom.loaded) return;
@@ -119,13 +129,7 @@ void ComposeObjectView(ViewSurface& surface, ViewOverlay& overlay, ObjectViewSta
   }
 
   CollectViewOverlay(ws, view, refresh.options.hideAssistImages, overlay);
-  if (overlay.halfwayX >= 0) DrawAssistImage(surface, HALFWAY_MARKER_IMAGE, overlay.halfwayX, 0);
-  const uint32_t markColour = overlay.kind == ENEMY_LIST ? ENEMY_MARK_COLOUR : TERRAIN_MARK_COLOUR;
-  for (const ViewMark& mark : overlay.marks) {
-    if (mark.invertLeftHalf) InvertSurfaceRect(surface, mark.x, mark.y, VIEW_CELL / 2, VIEW_CELL);
-    MarkSurfaceCell(surface, mark.x, mark.y, markColour);
-    if (mark.assist.image >= 0) DrawAssistImage(surface, mark.assist.image, mark.assist.dx, mark.assist.dy);
-  }
+  DrawViewOverlay(surface, overlay);
   DrawSurfaceGrid(surface, refresh.options.verticalGrid, refresh.options.horizontalGrid, refresh.colours);
   if (refresh.machine) ClearScreen(refresh.machine->screen);
 }

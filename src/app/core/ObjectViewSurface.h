@@ -60,6 +60,10 @@ void DrawAssistImage(ViewSurface& surface, int32_t image, int32_t x, int32_t y);
 /// horizontal lines solid.
 void DrawSurfaceGrid(ViewSurface& surface, bool vertical, bool horizontal, const ViewColours& colours);
 
+/// The halfway marker and the object marks of `overlay` (checkerboards in the colour of its
+/// list, the left-half inversion of 5-3 enemies, assist images).
+void DrawViewOverlay(ViewSurface& surface, const ViewOverlay& overlay);
+
 /// Everything one refresh needs besides the workspace.
 struct ViewRefresh {
   NesMachine* machine = nullptr;  // none: the pages stay blank
