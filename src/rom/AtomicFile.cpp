@@ -42,6 +42,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (error) return false;
   }
   if (fs::is_directory(target, error)) return false;
+  // Replacing the file by a rename would get round its write protection: a file that could not
+  // be opened for writing is refused, as a plain overwrite would be.
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
 
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
@@ -75,6 +78,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   std::error_code error;
   fs::path target(path);
+  // A write-protected file is refused, as a plain overwrite would be.
+  auto status = fs::status(target, error);
+  if (!error && fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none) return false;
   fs::path temporary = target;
   temporary += ".brickwright-tmp";
   {

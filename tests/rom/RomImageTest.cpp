@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "RomFixture.h"
@@ -124,6 +125,22 @@ TEST_F(RomImageTest, FailedSaveReportsFailureAndKeepsTheImageModified) {
   EXPECT_FALSE(SaveRomImage(ws->rom, folder.File("missing/dir/game.nes")));  // no such folder
   EXPECT_TRUE(ws->rom.modified);
   EXPECT_EQ(ws->rom.path, path);
+  EXPECT_EQ(ReadFileBytes(path), RomFixture().FileBytes());
+}
+
+TEST_F(RomImageTest, WriteProtectedFileIsNotReplaced) {
+  std::string path = WriteFixture(RomFixture());
+  ASSERT_TRUE(OpenWorkspaceImage(*ws, path).ok);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  std::FILE* probe = std::fopen(path.c_str(), "r+b");
+  if (probe) {
+    std::fclose(probe);
+    GTEST_SKIP() << "this user may write to write-protected files";
+  }
+  ws->rom.cpuSpace[0x8000] = 0x5A;
+  ws->rom.modified = true;
+  EXPECT_FALSE(SaveRomImage(ws->rom, path));
+  EXPECT_TRUE(ws->rom.modified);
   EXPECT_EQ(ReadFileBytes(path), RomFixture().FileBytes());
 }
 
