@@ -34,6 +34,15 @@ static bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// A writable file in a folder where no file may be created cannot be replaced by a rename;
+// it is overwritten in place, as a plain save would.
+static bool OverwriteInPlace(const fs::path& target, std::string_view bytes) {
+  int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  return (::close(fd) == 0) && ok;
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   std::error_code error;
   fs::path target(path);
@@ -54,7 +63,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   hiddenName += ".XXXXXX";
   std::string pattern = (folder / hiddenName).string();
   int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
+  if (fd < 0) return errno == EACCES && OverwriteInPlace(target, bytes);
 
   // Keep the original's permissions; a new file gets the usual ones for a user's document.
   struct stat original {};

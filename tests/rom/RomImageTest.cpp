@@ -144,6 +144,29 @@ TEST_F(RomImageTest, WriteProtectedFileIsNotReplaced) {
   EXPECT_EQ(ReadFileBytes(path), RomFixture().FileBytes());
 }
 
+TEST_F(RomImageTest, WritableFileInAProtectedFolderIsOverwritten) {
+  std::string inner = folder.File("inner");
+  fs::create_directory(inner);
+  std::string path = inner + "/game.nes";
+  WriteBytesToFile(path, RomFixture().FileBytes());
+  ASSERT_TRUE(OpenWorkspaceImage(*ws, path).ok);
+  fs::permissions(inner, fs::perms::owner_read | fs::perms::owner_exec);
+  std::FILE* probe = std::fopen((inner + "/probe").c_str(), "wb");
+  if (probe) {
+    std::fclose(probe);
+    fs::permissions(inner, fs::perms::owner_all);
+    GTEST_SKIP() << "this user may create files in write-protected folders";
+  }
+  ws->rom.cpuSpace[0x8000] = 0x5A;
+  ws->rom.modified = true;
+  bool saved = SaveRomImage(ws->rom, path);
+  fs::permissions(inner, fs::perms::owner_all);
+  EXPECT_TRUE(saved);
+  EXPECT_FALSE(ws->rom.modified);
+  EXPECT_EQ(uint8_t(ReadFileBytes(path)[16]), 0x5A);
+  EXPECT_EQ(ReadFileBytes(path).size(), 40976u);
+}
+
 TEST_F(RomImageTest, SaveLeavesNoTemporaryFilesAndKeepsSymlinks) {
   std::string path = WriteFixture(RomFixture());
   std::string link = folder.File("link.nes");
