@@ -175,6 +175,12 @@ const MoveCase MOVES[] = {
      KEY_MOVE_LEFT,
      {0x25, 0x06, 0xF5, 0x06, 0x85, 0x86},
      1},
+    {"enemy left: the only record of a page stays",
+     ENEMY_LIST,
+     {0x25, 0x06, 0x05, 0x86, 0x35, 0x86},
+     1,
+     KEY_MOVE_LEFT,
+     {}},
     {"enemy left of the last record is refused", ENEMY_LIST, {0x25, 0x06, 0x05, 0x86}, 1, KEY_MOVE_LEFT, {}},
     {"enemy left of a page-skip is refused", ENEMY_LIST, {0x25, 0x06, 0x0F, 0x02, 0x85, 0x06}, 1, KEY_MOVE_LEFT, {}},
     {"enemy left on page 0 is refused", ENEMY_LIST, {0x05, 0x06, 0x85, 0x06}, 0, KEY_MOVE_LEFT, {}},
@@ -295,6 +301,23 @@ TEST(KeyEditTest, KeyPressesOfOneSelectionUndoAsOne) {
   EXPECT_TRUE(ws->rom.modified);  // undo leaves the modified flag as it is
   EXPECT_EQ((std::vector<std::string>{"chr", "show cursor", "status", "view", "full list"}), calls);
   EXPECT_FALSE(Undo(*ws));
+}
+
+TEST(KeyEditTest, ADueSnapshotIsTakenBeforeTheCommandRuns) {
+  auto ws = std::make_unique<Workspace>();
+  Build(*ws, TERRAIN_LIST, {0x20, 0x00, 0x31, 0x00});
+  ws->editor.selected = 0;
+  // A selection command leaves a due snapshot due.
+  ClearUndo(*ws);
+  EXPECT_TRUE(KeyEdit(*ws, KEY_NEXT_OBJECT));
+  EXPECT_FALSE(CanUndo(*ws));
+  EXPECT_TRUE(ws->editor.snapshotPending);
+  // A modifying command takes it even when it is then refused (row 0 cannot move up).
+  ws->editor.selected = 0;
+  EXPECT_FALSE(KeyEdit(*ws, KEY_MOVE_UP));
+  EXPECT_TRUE(CanUndo(*ws));
+  EXPECT_EQ(UndoLabel(*ws), "ｷｰﾎﾞ-ﾄﾞ入力");
+  EXPECT_FALSE(ws->editor.snapshotPending);
 }
 
 TEST(KeyEditTest, ModeSwitchAndShowPageFollowThePage) {
