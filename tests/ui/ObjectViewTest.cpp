@@ -311,6 +311,23 @@ TEST_F(ObjectViewTest, TooltipsNameTheObjectsOfACell) {
   EXPECT_EQ(QToolTip::text().toStdString(), "0,(5,7) " + DescribeMapCommand(first) + "/" + DescribeMapCommand(second));
 }
 
+TEST_F(ObjectViewTest, AnEmptyListHasNoRowToEdit) {
+  StartRoom({0x00, 0x01}, {});
+  std::vector<uint32_t> commands;
+  state->hooks.commands[CMD_EDIT_OBJECT] = [&commands] {
+    commands.push_back(CMD_EDIT_OBJECT);
+    return true;
+  };
+  EXPECT_EQ(List().topLevelItemCount(), 0);
+  EXPECT_TRUE(List().selectedItems().isEmpty());
+  QTest::mouseDClick(List().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+  QTest::mouseDClick(List().viewport(), Qt::RightButton, Qt::NoModifier, QPoint(20, 10));
+  QTest::keyClick(&List(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(commands.empty());
+  EXPECT_EQ(List().topLevelItemCount(), 0);
+}
+
 TEST_F(ObjectViewTest, TheListsColumnsForTwoAndThreeByteRecordsAndTheirStoredWidths) {
   prepare = [](ShellState& s) {
     AttachMachine(s);
