@@ -112,6 +112,16 @@ TEST_F(FrameTest, CommandsNeedingAnImageDoNothingWithoutOne) {
   EXPECT_EQ(state->ws->editor.lastKeyMode, -2);  // no keyboard edit ran
   EXPECT_TRUE(dialogs.empty());
   EXPECT_TRUE(messages.empty());
+  // The accelerator of 敵 is dropped because its item is grayed; the command itself, sent
+  // directly, still switches the mode and checks its button.
+  main.TranslateAccelerator(CMD_ENEMIES);
+  EXPECT_EQ(state->ws->editor.editMode, uint32_t(EDIT_TERRAIN));
+  main.DoCommand(CMD_ENEMIES);
+  EXPECT_EQ(state->ws->editor.editMode, uint32_t(EDIT_ENEMIES));
+  EXPECT_TRUE(main.ToolAction(CMD_ENEMIES)->isChecked());
+  main.UpdateMenuState();
+  EXPECT_FALSE(MenuEnabled(CMD_ENEMIES));
+  EXPECT_TRUE(main.MenuAction(CMD_ENEMIES)->isChecked());
   // The toggles and window commands still work.
   main.DoCommand(CMD_TOGGLE_TOOLBAR);
   EXPECT_EQ(main.ToolBar(), nullptr);

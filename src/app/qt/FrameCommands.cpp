@@ -57,8 +57,10 @@ void MainFrame::RunKeyEdit(uint32_t id) {
 }
 
 void MainFrame::DoCommand(uint32_t id) {
-  // The ROM commands (and undo) do nothing at all without an image.
-  if ((IsRomCommand(id) || id == CMD_UNDO) && !HasImage()) {
+  // The ROM commands (and undo) do nothing at all without an image. The two mode commands are
+  // grayed without one but still switch the mode when sent: the mode holds without an image.
+  const bool modeCommand = id == CMD_TERRAIN || id == CMD_ENEMIES;
+  if ((IsRomCommand(id) || id == CMD_UNDO) && !modeCommand && !HasImage()) {
     UpdateToolbarState();
     return;
   }
