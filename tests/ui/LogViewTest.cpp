@@ -21,6 +21,8 @@ TEST_F(FrameTest, LinesWrittenWhileHiddenShowWhenTheLogViewComesBack) {
   EXPECT_TRUE(edit->isReadOnly());
   EXPECT_TRUE(edit->toPlainText().endsWith(QStringLiteral("hidden line\n")));
   EXPECT_EQ(edit->textCursor().position(), edit->toPlainText().size());
+  const QSize log = main.LogWindow()->size();
+  EXPECT_EQ(edit->geometry(), QRect(2, 2, log.width() - 2, log.height() - 2));
 }
 
 TEST_F(FrameTest, TheDraggedSplitterPositionSurvivesARestartButAResizeDoesNot) {

@@ -40,7 +40,9 @@ void LogView::SetLogText(const std::string& text) {
 }
 
 void LogView::resizeEvent(QResizeEvent*) {
-  mEdit->setGeometry(2, 2, std::max(0, width() - 4), std::max(0, height() - 4));
+  // From (2, 2), as wide and high as the client area less 2: the edit reaches the right and
+  // bottom edges, with the margin at the top and left only.
+  mEdit->setGeometry(2, 2, std::max(0, width() - 2), std::max(0, height() - 2));
 }
 
 SplitterBar::SplitterBar(QWidget* parent) : QWidget(parent) {
