@@ -1,3 +1,6 @@
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <filesystem>
 #include <thread>
 
@@ -212,6 +215,66 @@ TEST_F(FileCommandsTest, CharacterRomImportTakesTheCheckBox) {
   frame->DoCommand(CMD_IMPORT_CHR);
   EXPECT_EQ(state->ws->rom.chr[0x1800], 0xA5);
   EXPECT_TRUE(frame->MenuAction(CMD_UNDO)->isEnabled());
+}
+
+// Answers the next message box to appear with `button`.
+void AnswerNextBox(QMessageBox::StandardButton button) {
+  QTimer::singleShot(0, [button] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    box->button(button)->click();
+  });
+}
+
+TEST_F(FileCommandsTest, TheFileDialogsOfferTheirFiltersAndSaveAsAsksBeforeOverwriting) {
+  SetFileDialogHook(nullptr);
+  const QString ines = QString::fromUtf8("iNES fomat ROM image (*.nes)");
+  struct Case {
+    FileDialogKind kind;
+    QStringList filters;
+  };
+  const Case cases[] = {
+      {FileDialogKind::Open, {ines, QStringLiteral("All (*.*)")}},
+      {FileDialogKind::ImportChr, {ines, QStringLiteral("All (*.*)")}},
+      {FileDialogKind::SaveAs, {ines}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    QTimer::singleShot(0, [&c] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog);
+      EXPECT_EQ(dialog->nameFilters(), c.filters);
+      EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("nes"));
+      EXPECT_EQ(dialog->findChild<QWidget*>(QStringLiteral("2052")) != nullptr, c.kind == FileDialogKind::ImportChr);
+      dialog->reject();
+    });
+    EXPECT_FALSE(RunFileDialog(frame.get(), {c.kind, folder.File("")}).accepted);
+  }
+
+  // An existing file is taken only after the dialog's own question; a new name gets ".nes".
+  QTimer::singleShot(0, [this] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    dialog->selectFile(QString::fromStdString(path));
+    AnswerNextBox(QMessageBox::No);
+    static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+    EXPECT_TRUE(dialog->isVisible());
+    AnswerNextBox(QMessageBox::Yes);
+    static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+  });
+  FileDialogResult chosen = RunFileDialog(frame.get(), {FileDialogKind::SaveAs, folder.File("")});
+  EXPECT_TRUE(chosen.accepted);
+  EXPECT_EQ(chosen.path, path);
+
+  QTimer::singleShot(0, [this] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    dialog->selectFile(QString::fromStdString(folder.File("fresh")));
+    static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+  });
+  chosen = RunFileDialog(frame.get(), {FileDialogKind::SaveAs, folder.File("")});
+  EXPECT_TRUE(chosen.accepted);
+  EXPECT_EQ(chosen.path, folder.File("fresh.nes"));
 }
 
 }  // namespace
