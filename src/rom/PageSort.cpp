@@ -101,7 +101,11 @@ GroupSortResult SortGroup(ListKind kind, SortableList& list, std::vector<uint32_
   for (size_t j = first + 1; j < end; ++j) later[ColumnOf(records[j])]++;
   for (size_t i = first; i < end; ++i) {
     if (list.protect && offsets[i] + records[i].length > list.capacity) break;
-    for (size_t j = i + 1; j < end; ++j) {
+    // A page-skip command with the new-page flag only steps one page on. Handing its flag to
+    // another record would turn it into a jump to the page in its low bits and move every
+    // later record there, so it keeps its place and its flag.
+    const bool keepsPlace = IsGroupPageSkip(kind, records[i]) && HasNewPageFlag(records[i].bytes.data());
+    for (size_t j = i + 1; j < end && !keepsPlace; ++j) {
       if (ColumnOf(records[i]) <= SmallestColumn(later)) break;
       if (list.protect && offsets[j] + records[i].length > list.capacity) break;
       if (ColumnOf(records[i]) <= ColumnOf(records[j])) continue;

@@ -95,6 +95,16 @@ const Case CASES[] = {
      ENEMY_LIST,
      {0x70, 0x06, 0x5F, 0x02, 0x30, 0x06},
      {0x30, 0x06, 0x70, 0x06, 0x5F, 0x02}},
+    // A flagged page-skip steps one page on; losing its flag would make it a jump to page 3
+    // (enemies) or 5 (terrain) for every record behind it.
+    {"an enemy page-skip with the new-page flag keeps its place",
+     ENEMY_LIST,
+     {0x25, 0x06, 0x8F, 0x83, 0x40, 0x06, 0x20, 0x07},
+     {0x25, 0x06, 0x8F, 0x83, 0x20, 0x07, 0x40, 0x06}},
+    {"a terrain page-skip with the new-page flag keeps its place",
+     TERRAIN_LIST,
+     {0x20, 0x00, 0x8D, 0x85, 0x40, 0x00, 0x30, 0x00},
+     {0x20, 0x00, 0x8D, 0x85, 0x30, 0x00, 0x40, 0x00}},
     // Capacity 5: the 2-byte record ends at the capacity, but the 3-byte record would not fit
     // where it starts.
     {"protection: the scan stops where record i would not fit",
