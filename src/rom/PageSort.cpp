@@ -31,6 +31,14 @@ bool IsGroupPageSkip(ListKind kind, const Record& record) {
   return RowOf(record) == ENEMY_ROW_PAGE_SKIP;
 }
 
+// A page-skip command as the page rule reads it: it jumps to the page in its low bits unless it
+// carries the new-page flag, when it only steps one page on. For terrain this includes the
+// page-skips to page 16 or higher.
+bool IsPageRuleSkip(ListKind kind, const Record& record) {
+  if (kind == TERRAIN_LIST) return IsTerrainPageSkip(record.bytes.data());
+  return RowOf(record) == ENEMY_ROW_PAGE_SKIP;
+}
+
 bool StartsGroup(ListKind kind, const Record& record) {
   return HasNewPageFlag(record.bytes.data()) || IsGroupPageSkip(kind, record);
 }
@@ -101,14 +109,15 @@ GroupSortResult SortGroup(ListKind kind, SortableList& list, std::vector<uint32_
   for (size_t j = first + 1; j < end; ++j) later[ColumnOf(records[j])]++;
   for (size_t i = first; i < end; ++i) {
     if (list.protect && offsets[i] + records[i].length > list.capacity) break;
-    // A page-skip command with the new-page flag only steps one page on. Handing its flag to
-    // another record would turn it into a jump to the page in its low bits and move every
-    // later record there, so it keeps its place and its flag.
-    const bool keepsPlace = IsGroupPageSkip(kind, records[i]) && HasNewPageFlag(records[i].bytes.data());
+    // A page-skip command with the new-page flag only steps one page on, without it it jumps to
+    // the page in its low bits: handing the flag to or from one would move every later record
+    // to another page. So a flagged one keeps its place, and none takes over the flag.
+    const bool keepsPlace = IsPageRuleSkip(kind, records[i]) && HasNewPageFlag(records[i].bytes.data());
     for (size_t j = i + 1; j < end && !keepsPlace; ++j) {
       if (ColumnOf(records[i]) <= SmallestColumn(later)) break;
       if (list.protect && offsets[j] + records[i].length > list.capacity) break;
       if (ColumnOf(records[i]) <= ColumnOf(records[j])) continue;
+      if (HasNewPageFlag(records[i].bytes.data()) && IsPageRuleSkip(kind, records[j])) continue;
       if (HasNewPageFlag(records[i].bytes.data())) {
         records[j].bytes[1] |= 0x80;
         records[i].bytes[1] &= 0x7F;
