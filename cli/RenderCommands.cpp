@@ -8,6 +8,7 @@
 
 #include "Commands.h"
 #include "app/core/ObjectViewSurface.h"
+#include "app/core/RoomMap.h"
 #include "emu/RoomRenderer.h"
 #include "rom/CommandCursor.h"
 #include "rom/Format.h"
@@ -45,23 +46,6 @@ bool WritePng(const CommandContext& context, const MapPicture& picture) {
   return true;
 }
 
-/// Renders one page and copies its 256 x 224 picture into `picture` at x.
-void DrawPage(NesMachine& machine, const Workspace& ws, RoomId room, uint32_t page, bool sprites,
-              RoomPicture& roomPicture, MapPicture& picture, uint32_t x) {
-  RenderRoom(machine, ws, room, page);
-  if (!sprites) {
-    machine.ppuMask &= uint8_t(~0x10);
-    NesRenderScreen(machine);
-  }
-  CopyRoomPicture(machine, roomPicture);
-  for (uint32_t line = 0; line < ROOM_PICTURE_HEIGHT; ++line) {
-    for (uint32_t column = 0; column < ROOM_PICTURE_WIDTH; ++column) {
-      picture.surface.pixels[size_t(line) * uint32_t(picture.surface.width) + x + column] =
-          0xFF000000u | roomPicture.colours[roomPicture.pixels[line][column]];
-    }
-  }
-}
-
 /// Makes the room the one being edited, in the context of the first area that shows it, as the
 /// room selection would; a room no area reaches is taken on its own.
 std::unique_ptr<NesMachine> PrepareRendering(Workspace& ws, RoomId room) {
@@ -95,28 +79,6 @@ bool RequireOutput(const CommandContext& context, const char* usage) {
   return false;
 }
 
-/// The last page on which the room has a terrain or enemy object.
-uint32_t LastObjectPage(const Workspace& ws, RoomId room) {
-  uint32_t last = 0;
-  CommandCursor cursor;
-  for (bool ok = OpenTerrainCursor(cursor, ws, room); ok; ok = NextTerrain(cursor)) last = std::max(last, cursor.page);
-  for (bool ok = OpenEnemyCursor(cursor, ws, room); ok; ok = NextEnemy(cursor)) last = std::max(last, cursor.page);
-  return std::min(last, LAST_PAGE);
-}
-
-// Each object's cell marked as the object view marks it (terrain green, enemies teal), with the
-// halfway marker and assist images, on every page of the map.
-void DrawMarks(ViewSurface& surface, Workspace& ws, uint32_t pages) {
-  ObjectViewState view;
-  view.extraPages = int32_t(pages) - 1;
-  ViewOverlay overlay;
-  for (uint32_t mode : {EDIT_TERRAIN, EDIT_ENEMIES}) {
-    ws.editor.editMode = mode;
-    CollectViewOverlay(ws, view, false, overlay);
-    DrawViewOverlay(surface, overlay);
-  }
-}
-
 }  // namespace
 
 int CommandRender(const CommandContext& context) {
@@ -131,7 +93,7 @@ int CommandRender(const CommandContext& context) {
   MapPicture picture;
   ClearSurface(picture.surface, int32_t(ROOM_PICTURE_WIDTH), ViewColours{}.window);
   auto roomPicture = std::make_unique<RoomPicture>();
-  DrawPage(*machine, *ws, room, page, !context.args.HasFlag("--no-sprites"), *roomPicture, picture, 0);
+  DrawRoomPage(*machine, *ws, room, page, !context.args.HasFlag("--no-sprites"), *roomPicture, picture.surface, 0);
   return WritePng(context, picture) ? 0 : 1;
 }
 
@@ -142,19 +104,14 @@ int CommandMap(const CommandContext& context) {
   RoomId room;
   if (!ParseRoomId(context, *ws, context.args.positional[1], room)) return 1;
   auto machine = PrepareRendering(*ws, room);
-  uint32_t pages = LastObjectPage(*ws, room) + 1;
-  bool marks = context.args.HasFlag("--marks");
+  RoomMapOptions options;
   // With marks, the map is as tall as the object view: the picture, then rows 13-15.
-  MapPicture picture;
-  picture.height = marks ? uint32_t(VIEW_SURFACE_HEIGHT) : ROOM_PICTURE_HEIGHT;
-  ClearSurface(picture.surface, int32_t(pages * ROOM_PICTURE_WIDTH), ViewColours{}.window);
-  bool sprites = !context.args.HasFlag("--no-sprites");
-  auto roomPicture = std::make_unique<RoomPicture>();
-  for (uint32_t page = 0; page < pages; ++page) {
-    DrawPage(*machine, *ws, room, page, sprites, *roomPicture, picture, page * ROOM_PICTURE_WIDTH);
-  }
-  if (marks) DrawMarks(picture.surface, *ws, pages);
-  if (context.args.HasFlag("--grid")) DrawSurfaceGrid(picture.surface, true, true, ViewColours{});
+  options.marks = context.args.HasFlag("--marks");
+  options.grid = context.args.HasFlag("--grid");
+  options.sprites = !context.args.HasFlag("--no-sprites");
+  RoomMap map = ComposeRoomMap(*machine, *ws, room, options);
+  MapPicture picture{std::move(map.surface), map.height};
+  const uint32_t pages = map.pages;
   if (!WritePng(context, picture)) return 1;
   context.out << "map of room " << Format("[%.2xH]", room) << ": " << pages << (pages == 1 ? " page" : " pages") << ", "
               << picture.surface.width << " x " << picture.height << " pixels\n";

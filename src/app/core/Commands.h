@@ -43,6 +43,10 @@ enum CommandId : uint32_t {
   CMD_TOGGLE_TOOLBAR = 1070,
   CMD_TOGGLE_STATUS_BAR = 1071,
   CMD_TOGGLE_LOG_VIEW = 1072,
+  CMD_EXPORT_MAP = 1085,
+  CMD_ZOOM_IN = 1086,
+  CMD_ZOOM_OUT = 1087,
+  CMD_TOGGLE_OVERVIEW = 1088,
 };
 
 /// The object view's popup commands (menu MAPVIEW_POPUP); 1102 and 1103 also come from the
@@ -60,9 +64,9 @@ enum ViewCommandId : uint32_t {
 constexpr uint32_t MENU_SEPARATOR = 0;
 
 // The popups of MAINWNDMENU in order; each lists its items' command ids ("-" = MENU_SEPARATOR).
-inline constexpr uint32_t MENU_FILE[] = {1000, 1001, 1002, 0, 1010, 0, 1003};
+inline constexpr uint32_t MENU_FILE[] = {1000, 1001, 1002, 0, 1010, 1085, 0, 1003};
 inline constexpr uint32_t MENU_EDIT[] = {1017, 0, 1004, 0, 1007, 1006, 0, 1005};
-inline constexpr uint32_t MENU_VIEW[] = {1070, 1071, 1072};
+inline constexpr uint32_t MENU_VIEW[] = {1070, 1071, 1072, 0, 1086, 1087, 0, 1088};
 inline constexpr uint32_t MENU_EMULATOR[] = {1021, 1020, 1019, 1050, 1029, 0, 1022, 0, 1027, 1028};
 inline constexpr uint32_t MENU_TOOLS[] = {1009, 1011, 1041, 1012, 1043, 1040, 1008, 0, 1042, 1044};
 inline constexpr uint32_t MENU_WINDOW[] = {1033, 1032, 0, 1030, 1031};
@@ -75,7 +79,7 @@ constexpr uint32_t WINDOW_MENU_INDEX = 5;
 
 /// The commands that need a loaded image and are grayed without one.
 inline constexpr uint32_t ROM_COMMANDS[] = {1001, 1002, 1010, 1004, 1005, 1006, 1007, 1008, 1009, 1011, 1012,
-                                            1041, 1040, 1043, 1020, 1021, 1019, 1050, 1022, 1028, 1027, 1029};
+                                            1041, 1040, 1043, 1020, 1021, 1019, 1050, 1022, 1028, 1027, 1029, 1085};
 
 /// The object view's popup MAPVIEW_POPUP, items in order.
 inline constexpr uint32_t MAPVIEW_POPUP[] = {1105, 0, 1104, 0, 1100, 1101, 0, 1103, 1102};

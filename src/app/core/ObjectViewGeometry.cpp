@@ -9,11 +9,69 @@
 
 namespace bw {
 
-int32_t ExtraPagesForWidth(int32_t clientWidth) {
-  return (clientWidth - VIEW_ROW_RULER_WIDTH) / VIEW_PAGE_WIDTH;
+int32_t ExtraPagesForWidth(int32_t clientWidth, int32_t zoom) {
+  return (clientWidth - VIEW_ROW_RULER_WIDTH) / (VIEW_PAGE_WIDTH * ClampZoom(zoom));
+}
+
+int32_t ClampZoom(int32_t zoom) {
+  return std::clamp(zoom, VIEW_ZOOM_MIN, VIEW_ZOOM_MAX);
+}
+
+namespace {
+
+// Floor division, so that points left of or above the surface stay there.
+int32_t FloorDiv(int32_t value, int32_t divisor) {
+  return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
+}  // namespace
+
+void UnzoomClientPoint(const ObjectViewState& view, int32_t& x, int32_t& y) {
+  const int32_t zoom = ClampZoom(view.zoom);
+  if (x >= VIEW_ROW_RULER_WIDTH) x = VIEW_ROW_RULER_WIDTH + FloorDiv(x - VIEW_ROW_RULER_WIDTH, zoom);
+  if (y >= VIEW_COLUMN_RULER_HEIGHT) {
+    y = VIEW_COLUMN_RULER_HEIGHT + FloorDiv(y - VIEW_COLUMN_RULER_HEIGHT + view.scrollY, zoom);
+  }
+}
+
+ViewRect ZoomClientRect(const ObjectViewState& view, const ViewRect& rect) {
+  const int32_t zoom = ClampZoom(view.zoom);
+  return {VIEW_ROW_RULER_WIDTH + (rect.left - VIEW_ROW_RULER_WIDTH) * zoom,
+          VIEW_COLUMN_RULER_HEIGHT + (rect.top - VIEW_COLUMN_RULER_HEIGHT) * zoom - view.scrollY, rect.width * zoom,
+          rect.height * zoom};
+}
+
+int32_t ViewClientHeight(int32_t zoom) {
+  return VIEW_COLUMN_RULER_HEIGHT + VIEW_SURFACE_HEIGHT * ClampZoom(zoom);
+}
+
+int32_t MaxViewScrollY(int32_t zoom, int32_t clientHeight) {
+  return std::max(0, ViewClientHeight(zoom) - clientHeight);
+}
+
+int32_t MaxFirstPage(const ObjectViewState& view, int32_t roomPages, uint32_t shownPage) {
+  const int32_t lastPage = std::max(roomPages - 1, int32_t(shownPage));
+  return std::max(0, lastPage - std::max(view.extraPages, 0));
+}
+
+void ScrollViewTo(ObjectViewState& view, int32_t page, int32_t maxFirstPage, uint32_t shownPage) {
+  view.firstPage = std::clamp(page, 0, std::max(maxFirstPage, 0));
+  view.cursorPageOffset = int32_t(shownPage) - view.firstPage;
+}
+
+void FollowCursor(ObjectViewState& view, const EditorState& editor) {
+  const std::array<int32_t, 5> cursor = {int32_t(editor.editMode), editor.selected, int32_t(editor.shownPage),
+                                         editor.cursorColumn, editor.cursorRow};
+  if (cursor != view.followedCursor) {
+    view.followedCursor = cursor;
+    KeepCursorPageOnScreen(view, editor.shownPage);
+    return;
+  }
+  view.cursorPageOffset = int32_t(editor.shownPage) - view.firstPage;
 }
 
 bool PointToCell(const ObjectViewState& view, bool loaded, int32_t x, int32_t y, ViewCell& cell) {
+  UnzoomClientPoint(view, x, y);
   if (!loaded || x < VIEW_ROW_RULER_WIDTH + 1 || y < VIEW_COLUMN_RULER_HEIGHT + 1) return false;
   int32_t columnOnScreen = (x - VIEW_ROW_RULER_WIDTH) / VIEW_CELL;
   int32_t row = (y - VIEW_COLUMN_RULER_HEIGHT) / VIEW_CELL - 1;
@@ -52,15 +110,17 @@ std::string ObjectViewTitle(int32_t firstPage, int32_t extraPages) {
   return Format(apptexts::OBJECT_VIEW_TITLE_PAGE, apptexts::OBJECT_VIEW_TITLE, firstPage);
 }
 
-int32_t ClientWidthForPages(int32_t pages) {
-  return VIEW_CLIENT_WIDTH_BASE + VIEW_PAGE_WIDTH * (std::max(pages, 1) - 1);
+int32_t ClientWidthForPages(int32_t pages, int32_t zoom) {
+  const int32_t pageWidth = VIEW_PAGE_WIDTH * ClampZoom(zoom);
+  return VIEW_CLIENT_WIDTH_BASE + (pageWidth - VIEW_PAGE_WIDTH) + pageWidth * (std::max(pages, 1) - 1);
 }
 
-int32_t SnapViewOuterWidth(int32_t proposedOuterWidth, int32_t frameWidth) {
-  int32_t pages = proposedOuterWidth <= frameWidth + VIEW_CLIENT_WIDTH_BASE + 1
-                      ? 0
-                      : (proposedOuterWidth - VIEW_PAGE_WIDTH / 2) / VIEW_PAGE_WIDTH;
-  return VIEW_PAGE_WIDTH * std::max(pages, 0) + VIEW_CLIENT_WIDTH_BASE + 2 * frameWidth;
+int32_t SnapViewOuterWidth(int32_t proposedOuterWidth, int32_t frameWidth, int32_t zoom) {
+  const int32_t pageWidth = VIEW_PAGE_WIDTH * ClampZoom(zoom);
+  const int32_t base = ClientWidthForPages(1, zoom);
+  int32_t pages = proposedOuterWidth <= frameWidth + base + 1 ? 0 : (proposedOuterWidth - pageWidth / 2) / pageWidth;
+  if (zoom > VIEW_ZOOM_MIN) pages = std::max(0, (proposedOuterWidth - 2 * frameWidth - base + pageWidth / 2) / pageWidth);
+  return pageWidth * std::max(pages, 0) + base + 2 * frameWidth;
 }
 
 void ResetObjectView(ObjectViewState& view, EditorState& editor) {
@@ -88,8 +148,11 @@ void ShowViewCursor(ObjectViewState& view) {
 
 bool CursorClientRect(const ObjectViewState& view, const EditorState& editor, bool loaded, ViewRect& rect) {
   if (!loaded || view.cursorHiddenCount < 0) return false;
-  rect = {VIEW_CELL * editor.cursorColumn + VIEW_PAGE_WIDTH * view.cursorPageOffset + VIEW_ROW_RULER_WIDTH,
-          VIEW_CELL * editor.cursorRow + VIEW_CELL + VIEW_COLUMN_RULER_HEIGHT, VIEW_CELL, VIEW_CELL};
+  // Scrolled away from the cursor's page: the cursor is off screen.
+  if (view.cursorPageOffset < 0 || view.cursorPageOffset > view.extraPages + 1) return false;
+  rect = ZoomClientRect(
+      view, {VIEW_CELL * editor.cursorColumn + VIEW_PAGE_WIDTH * view.cursorPageOffset + VIEW_ROW_RULER_WIDTH,
+             VIEW_CELL * editor.cursorRow + VIEW_CELL + VIEW_COLUMN_RULER_HEIGHT, VIEW_CELL, VIEW_CELL});
   return true;
 }
 
@@ -97,6 +160,14 @@ std::array<ViewRect, 2> DragMarkerRects(int32_t x, int32_t y) {
   int32_t left = x == 0 ? 0 : x - VIEW_CELL;
   int32_t top = y == 0 ? 0 : y - VIEW_CELL;
   return {ViewRect{left, y, 3 * VIEW_CELL, VIEW_CELL}, ViewRect{x, top, VIEW_CELL, 3 * VIEW_CELL}};
+}
+
+bool DragMarkerClientRects(const ObjectViewState& view, const ViewCell& cell, std::array<ViewRect, 2>& rects) {
+  int32_t x = 0, y = 0;
+  if (!CellToPoint(view, cell, x, y)) return false;
+  rects = DragMarkerRects(x, y);
+  for (ViewRect& rect : rects) rect = ZoomClientRect(view, rect);
+  return true;
 }
 
 uint32_t DragStepCommand(const ViewCell& from, const ViewCell& to) {

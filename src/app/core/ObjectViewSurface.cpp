@@ -18,6 +18,14 @@ uint32_t* Row(ViewSurface& surface, int32_t y) {
   return surface.pixels.data() + size_t(y) * size_t(surface.width);
 }
 
+// Copies a cached page picture (columns 0-254) to x.
+void BlitPagePixels(ViewSurface& surface, const uint32_t* pixels, int32_t x) {
+  const int32_t width = std::min(VIEW_PICTURE_WIDTH, surface.width - x);
+  for (int32_t line = 0; line < VIEW_PICTURE_HEIGHT; ++line) {
+    std::copy_n(pixels + size_t(line) * ROOM_PICTURE_WIDTH, width, Row(surface, line) + x);
+  }
+}
+
 // Copies the picture of the machine's last rendering (screen lines 16-239, columns 0-254) to x.
 void BlitRoomPicture(ViewSurface& surface, const Screen& screen, int32_t x) {
   std::array<uint32_t, SCREEN_COLOUR_COUNT> argb;
@@ -106,19 +114,28 @@ void DrawViewOverlay(ViewSurface& surface, const ViewOverlay& overlay) {
 void ComposeObjectView(ViewSurface& surface, ViewOverlay& overlay, ObjectViewState& view, const Workspace& ws,
                        const ViewRefresh& refresh) {
   if (!ws.rom.loaded) return;
-  view.extraPages = ExtraPagesForWidth(refresh.clientWidth);
-  KeepCursorPageOnScreen(view, ws.editor.shownPage);
+  view.zoom = ClampZoom(view.zoom);
+  view.extraPages = ExtraPagesForWidth(refresh.clientWidth, view.zoom);
+  FollowCursor(view, ws.editor);
   const uint32_t window = refresh.colours.window;
   const int32_t width = SurfaceWidthFor(view.extraPages);
   if (surface.width != width) ClearSurface(surface, width, window);
+  if (refresh.cache && refresh.machine && view.firstPage >= 0 && view.firstPage <= LAST_RENDERABLE_PAGE) {
+    refresh.cache->Update(ws, uint32_t(view.firstPage), uint32_t(view.firstPage + view.extraPages),
+                          MachinePageRenderer(*refresh.machine, ws));
+  }
 
   // Each page's picture, or the window colour where there is none; the seam column and the rows
   // below the picture are the window colour, and so is the page beyond the right edge.
   for (int32_t k = 0; k <= view.extraPages + 1; ++k) {
     const int32_t page = view.firstPage + k, x = VIEW_PAGE_WIDTH * k;
     const bool renderable = k <= view.extraPages && refresh.machine && page >= 0 && page <= LAST_RENDERABLE_PAGE;
-    if (renderable && RenderRoom(*refresh.machine, ws, CURRENT_ROOM, uint32_t(page))) {
-      BlitRoomPicture(surface, refresh.machine->screen, x);
+    const uint32_t* cached = renderable && refresh.cache ? refresh.cache->Page(uint32_t(page)) : nullptr;
+    if (cached || (renderable && !refresh.cache && RenderRoom(*refresh.machine, ws, CURRENT_ROOM, uint32_t(page)))) {
+      if (cached)
+        BlitPagePixels(surface, cached, x);
+      else
+        BlitRoomPicture(surface, refresh.machine->screen, x);
       FillSurfaceRect(surface, x + VIEW_PICTURE_WIDTH, 0, VIEW_PAGE_WIDTH - VIEW_PICTURE_WIDTH, VIEW_PICTURE_HEIGHT,
                       window);
       FillSurfaceRect(surface, x, VIEW_PICTURE_HEIGHT, VIEW_PAGE_WIDTH, VIEW_SURFACE_HEIGHT - VIEW_PICTURE_HEIGHT,
@@ -132,6 +149,26 @@ void ComposeObjectView(ViewSurface& surface, ViewOverlay& overlay, ObjectViewSta
   DrawViewOverlay(surface, overlay);
   DrawSurfaceGrid(surface, refresh.options.verticalGrid, refresh.options.horizontalGrid, refresh.colours);
   if (refresh.machine) ClearScreen(refresh.machine->screen);
+}
+
+void ZoomViewSurface(const ViewSurface& surface, int32_t zoom, int32_t clientWidth, ViewPicture& zoomed) {
+  zoom = ClampZoom(zoom);
+  zoomed.width = std::max(0, clientWidth - VIEW_ROW_RULER_WIDTH);
+  zoomed.height = VIEW_SURFACE_HEIGHT * zoom;
+  zoomed.pixels.resize(size_t(zoomed.width) * size_t(zoomed.height));
+  if (zoomed.width == 0) return;
+  // One widened row per surface row, then copied down zoom - 1 times.
+  for (int32_t y = 0; y < VIEW_SURFACE_HEIGHT; ++y) {
+    uint32_t* target = zoomed.pixels.data() + size_t(y) * size_t(zoom) * size_t(zoomed.width);
+    const uint32_t* source = surface.pixels.empty() ? nullptr : surface.pixels.data() + size_t(y) * size_t(surface.width);
+    for (int32_t x = 0; x < zoomed.width; ++x) {
+      const int32_t sourceX = x / zoom;
+      target[x] = source && sourceX < surface.width ? source[sourceX] : 0xFFFFFFFFu;
+    }
+    for (int32_t copy = 1; copy < zoom; ++copy) {
+      std::copy_n(target, zoomed.width, target + size_t(copy) * size_t(zoomed.width));
+    }
+  }
 }
 
 }  // namespace bw

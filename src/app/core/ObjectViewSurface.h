@@ -9,6 +9,7 @@
 
 #include "app/core/ObjectViewGeometry.h"
 #include "app/core/ObjectViewMarks.h"
+#include "app/core/RoomPictureCache.h"
 #include "app/core/ShellSettings.h"
 #include "emu/NesMachine.h"
 
@@ -70,13 +71,28 @@ struct ViewRefresh {
   int32_t clientWidth = 0;
   ObjectViewOptions options;
   ViewColours colours;
+  /// Where the pages' pictures are kept between refreshes; none: every page is rendered anew.
+  RoomPictureCache* cache = nullptr;
 };
 
-/// The refresh without the window: the extra pages from the client width, the cursor's page
-/// kept on screen, every visible page rendered through the game's code (a page the renderer
-/// cannot draw stays blank), the halfway marker, marks with their assist images and tooltip
-/// tools, the grid; then the emulator's screen is cleared. Does nothing without an image.
+/// The refresh without the window: the extra pages from the client width and zoom, the
+/// cursor's page brought on screen when the selection moved (FollowCursor), every visible page
+/// rendered through the game's code or taken from the cache (a page the renderer cannot draw
+/// stays blank), the halfway marker, marks with their assist images and tooltip tools, the
+/// grid; then the emulator's screen is cleared. Does nothing without an image.
 void ComposeObjectView(ViewSurface& surface, ViewOverlay& overlay, ObjectViewState& view, const Workspace& ws,
                        const ViewRefresh& refresh);
+
+/// A picture of any size, 0xFFRRGGBB, top row first.
+struct ViewPicture {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+/// The part of the surface a client area `clientWidth` wide shows, each pixel repeated `zoom`
+/// times across and down (nearest neighbour, so the picture stays crisp): clientWidth - 21
+/// wide (at least 0), 272 zoom tall.
+void ZoomViewSurface(const ViewSurface& surface, int32_t zoom, int32_t clientWidth, ViewPicture& zoomed);
 
 }  // namespace bw

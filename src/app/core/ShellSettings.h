@@ -19,6 +19,9 @@ inline constexpr const char* EDITOR_KEYS = "EDITOR_KEYS";
 inline constexpr const char* EMULATOR_KEYS = "EMULATOR_KEYS";
 inline constexpr const char* EDITOR_WHEEL = "EDITOR_WHEEL";
 inline constexpr const char* EMULATOR_SETTING = "EMULATOR_SETTING";
+inline constexpr const char* OBJVIEW_ZOOM = "OBJVIEW_ZOOM";        // the object view's zoom, 1-4
+inline constexpr const char* OVERVIEW_WNDPL = "OVERVIEW_WNDPL";    // the overview's placement
+inline constexpr const char* OVERVIEW_SHOWN = "OVERVIEW_SHOWN";    // 1 when the overview is shown
 inline constexpr const char* OBJLIST_COLWIDTH[4] = {"OBJLIST_COLWIDTH0", "OBJLIST_COLWIDTH1", "OBJLIST_COLWIDTH2",
                                                     "OBJLIST_COLWIDTH3"};
 

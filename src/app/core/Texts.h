@@ -14,6 +14,7 @@ using bw::PROGRAM_NAME;  // not translated
 inline constexpr const char* EMULATOR_TITLE = "ｴﾐｭﾚｰﾀ";
 inline constexpr const char* OBJECT_LIST_TITLE = "ｵﾌﾞｼﾞｪｸﾄ ﾘｽﾄ";
 inline constexpr const char* OBJECT_VIEW_TITLE = "ｵﾌﾞｼﾞｪｸﾄ ﾋﾞｭｰ";
+inline constexpr const char* OVERVIEW_TITLE = "全体図";  // en: "Overview"
 // The object view's title with its pages: the title above, then the first and last page shown.
 inline constexpr const char* OBJECT_VIEW_TITLE_PAGES = "%s <%d-%dﾍﾟｰｼﾞ>";
 inline constexpr const char* OBJECT_VIEW_TITLE_PAGE = "%s <%dﾍﾟｰｼﾞ>";
@@ -102,6 +103,13 @@ inline constexpr const char* STRING_TEXT_LABEL = "文字列";
 inline constexpr const char* STRING_LENGTH_SUFFIX = "文字まで";
 inline constexpr const char* STRING_WRITE_BUTTON = "書きこみ";
 inline constexpr const char* LOOP_EDIT_CAPTION = "ﾙｰﾌﾟの編集";
+
+// The map export: its options and its failure (%s: the file).
+inline constexpr const char* EXPORT_MAP_CAPTION = "ﾏｯﾌﾟ画像の書き出し";  // en: "Export map image"
+inline constexpr const char* EXPORT_MAP_MARKS = "ｵﾌﾞｼﾞｪｸﾄの印";         // en: "Object marks"
+inline constexpr const char* EXPORT_MAP_GRID = "ｸﾞﾘｯﾄﾞ";                // en: "Grid"
+inline constexpr const char* EXPORT_MAP_SPRITES = "ｽﾌﾟﾗｲﾄ";             // en: "Sprites"
+inline constexpr const char* EXPORT_MAP_FAILED = "%s に書きこめません。";  // en: "Cannot write %s."
 
 // Buttons of our own dialogs (the system's own buttons keep the platform's texts).
 inline constexpr const char* BUTTON_OK = "OK";
@@ -221,6 +229,10 @@ inline constexpr MenuText MENU_TEXTS[] = {
     {1070, "ﾂｰﾙﾊﾞｰ(&T)"},
     {1071, "ｽﾃｰﾀｽﾊﾞｰ(&S)"},
     {1072, "ﾛｸﾞﾋﾞｭｰ(&L)"},
+    {1085, "ﾏｯﾌﾟ画像の書き出し(&M)..."},  // en: "Export map image..."
+    {1086, "拡大(&I)"},                    // en: "Zoom in"
+    {1087, "縮小(&O)"},                    // en: "Zoom out"
+    {1088, "全体図(&W)"},                  // en: "Room overview"
 };
 
 // The object view's popup menu MAPVIEW_POPUP: the text of each item.
