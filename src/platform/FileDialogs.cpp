@@ -50,13 +50,17 @@ FileDialogResult RunFileDialog(QWidget* owner, const FileDialogRequest& request)
   if (Hook()) return Hook()(request);
   RomFileDialog dialog(owner);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setDefaultSuffix(QStringLiteral("nes"));
-  QStringList filters{QString::fromUtf8(texts::FILTER_INES)};
-  if (request.kind != FileDialogKind::SaveAs) filters << QString::fromUtf8(texts::FILTER_ALL);
+  const bool png = request.kind == FileDialogKind::ExportPng;
+  dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("nes"));
+  QStringList filters{QString::fromUtf8(png ? platformtexts::FILTER_PNG : texts::FILTER_INES)};
+  if (request.kind == FileDialogKind::Open || request.kind == FileDialogKind::ImportChr) {
+    filters << QString::fromUtf8(texts::FILTER_ALL);
+  }
   dialog.setNameFilters(filters);
   if (!request.initialFolder.empty()) dialog.setDirectory(QString::fromStdString(request.initialFolder));
+  if (png) dialog.setWindowTitle(QString::fromUtf8(platformtexts::EXPORT_MAP_TITLE));
   QCheckBox* whole = nullptr;
-  if (request.kind == FileDialogKind::SaveAs) {
+  if (request.kind == FileDialogKind::SaveAs || png) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
   } else {

@@ -8,12 +8,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QToolTip>
 #include <QWheelEvent>
 
 #include "app/core/Commands.h"
 #include "app/core/EditorSession.h"
 #include "app/core/ObjectViewInput.h"
+#include "app/core/RoomMap.h"
+#include "app/core/SettingsStore.h"
 #include "app/core/Texts.h"
 #include "platform/PopupMenu.h"
 #include "rom/KeyEdit.h"
@@ -27,9 +30,12 @@ constexpr int ROW_RULER_ID = 1000;
 constexpr int COLUMN_RULER_ID = 1001;
 constexpr int PREVIOUS_PAGE_BUTTON_ID = 6000;
 constexpr int NEXT_PAGE_BUTTON_ID = 6001;
+constexpr int HORIZONTAL_BAR_ID = 6002;
+constexpr int VERTICAL_BAR_ID = 6003;
 constexpr int INITIAL_PAGES = 2;
 
-// A ruler: its picture (the column ruler repeats its tile once a page), and a click.
+// A ruler: its picture (the column ruler repeats its tile once a page), and a click. Zoomed,
+// each cell's 16-pixel band of the picture moves to its zoomed cell; the labels keep their size.
 class Ruler : public QWidget {
  public:
   Ruler(int id, QPixmap picture, bool repeat, std::function<void()> clicked, QWidget* parent)
@@ -41,16 +47,35 @@ class Ruler : public QWidget {
     mPicture = std::move(picture);
     update();
   }
+  void SetZoom(int zoom, int offset) {
+    if (zoom == mZoom && offset == mOffset) return;
+    mZoom = zoom;
+    mOffset = offset;
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Button));
-    if (!mRepeat) {
-      p.drawPixmap(0, 0, mPicture);
+    if (mZoom == 1 && mOffset == 0) {
+      if (!mRepeat) {
+        p.drawPixmap(0, 0, mPicture);
+        return;
+      }
+      for (int x = 0; x < width(); x += mPicture.width()) p.drawPixmap(x, 0, mPicture);
       return;
     }
-    for (int x = 0; x < width(); x += mPicture.width()) p.drawPixmap(x, 0, mPicture);
+    const int bands = (mRepeat ? mPicture.width() : mPicture.height()) / VIEW_CELL;
+    const int length = mRepeat ? width() : height();
+    for (int position = -mOffset, band = 0; position < length; position += VIEW_CELL * mZoom, ++band) {
+      const int source = (mRepeat ? band % bands : band) * VIEW_CELL;
+      if (!mRepeat && band >= bands) break;
+      if (mRepeat)
+        p.drawPixmap(position, 0, mPicture, source, 0, VIEW_CELL, mPicture.height());
+      else
+        p.drawPixmap(0, position, mPicture, 0, source, mPicture.width(), VIEW_CELL);
+    }
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) mClicked();
@@ -60,6 +85,8 @@ class Ruler : public QWidget {
   QPixmap mPicture;
   bool mRepeat;
   std::function<void()> mClicked;
+  int mZoom = 1;
+  int mOffset = 0;
 };
 
 // A page button: a small raised button with an arrow; it never takes the focus from the view.
@@ -145,13 +172,49 @@ ObjectViewWindow::ObjectViewWindow(EditorSession& state, QWidget* parent) : QWid
   mPageButtons[0] = previous;
   mPageButtons[1] = next;
 
+  mHorizontalBar = new QScrollBar(Qt::Horizontal, this);
+  mHorizontalBar->setObjectName(QString::number(HORIZONTAL_BAR_ID));
+  mHorizontalBar->setFocusPolicy(Qt::NoFocus);
+  connect(mHorizontalBar, &QScrollBar::valueChanged, this, [this](int page) {
+    if (!mSyncingBars) ScrollToPage(page);
+  });
+  mVerticalBar = new QScrollBar(Qt::Vertical, this);
+  mVerticalBar->setObjectName(QString::number(VERTICAL_BAR_ID));
+  mVerticalBar->setFocusPolicy(Qt::NoFocus);
+  mVerticalBar->hide();
+  connect(mVerticalBar, &QScrollBar::valueChanged, this, [this](int y) {
+    if (mSyncingBars) return;
+    mView.scrollY = y;
+    PlaceChildren();
+    update();
+  });
+  mView.zoom = ClampZoom(int32_t(ReadSettingDword(mState.store, OBJVIEW_ZOOM, VIEW_ZOOM_MIN)));
+
   ClearSurface(mSurface, SurfaceWidthFor(INITIAL_PAGES - 1), Colours().window);
-  resize(ClientWidthForPages(INITIAL_PAGES), VIEW_CLIENT_HEIGHT);
+  resize(ClientSizeForPages(INITIAL_PAGES));
   PlaceChildren();
 }
 
 QSize ObjectViewWindow::sizeHint() const {
-  return {ClientWidthForPages(INITIAL_PAGES), VIEW_CLIENT_HEIGHT};
+  return ClientSizeForPages(INITIAL_PAGES);
+}
+
+int ObjectViewWindow::ScrollBarExtent() const {
+  return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+QSize ObjectViewWindow::ClientSizeForPages(int pages) const {
+  return {ClientWidthForPages(pages, mView.zoom), ViewClientHeight(mView.zoom) + ScrollBarExtent()};
+}
+
+// The picture's part of the client area: left of the vertical bar when it shows, above the
+// horizontal bar.
+int ObjectViewWindow::PictureWidth() const {
+  return width() - (mVerticalBar->isVisible() ? mVerticalBar->width() : 0);
+}
+
+int ObjectViewWindow::PictureHeight() const {
+  return std::max(0, height() - ScrollBarExtent());
 }
 
 ViewColours ObjectViewWindow::Colours() const {
@@ -161,19 +224,83 @@ ViewColours ObjectViewWindow::Colours() const {
 }
 
 void ObjectViewWindow::PlaceChildren() {
+  const int bar = ScrollBarExtent();
+  const int maxScroll = MaxViewScrollY(mView.zoom, PictureHeight());
+  const bool vertical = maxScroll > 0;
+  mView.scrollY = std::clamp(mView.scrollY, 0, maxScroll);
+  mVerticalBar->setVisible(vertical);
+  if (vertical) mVerticalBar->setGeometry(width() - bar, 0, bar, PictureHeight());
+  mHorizontalBar->setGeometry(0, height() - bar, width(), bar);
   mRowRuler->setGeometry(0, VIEW_COLUMN_RULER_HEIGHT, VIEW_ROW_RULER_WIDTH,
-                         std::max(0, height() - VIEW_COLUMN_RULER_HEIGHT));
-  mColumnRuler->setGeometry(VIEW_ROW_RULER_WIDTH, 0, std::max(0, width() - VIEW_ROW_RULER_WIDTH),
+                         std::max(0, PictureHeight() - VIEW_COLUMN_RULER_HEIGHT));
+  mColumnRuler->setGeometry(VIEW_ROW_RULER_WIDTH, 0, std::max(0, PictureWidth() - VIEW_ROW_RULER_WIDTH),
                             VIEW_COLUMN_RULER_HEIGHT);
+  static_cast<Ruler*>(mRowRuler)->SetZoom(mView.zoom, mView.scrollY);
+  static_cast<Ruler*>(mColumnRuler)->SetZoom(mView.zoom, 0);
+  UpdateScrollBars();
+}
+
+void ObjectViewWindow::UpdateScrollBars() {
+  mSyncingBars = true;
+  const int maxScroll = MaxViewScrollY(mView.zoom, PictureHeight());
+  mVerticalBar->setRange(0, maxScroll);
+  mVerticalBar->setPageStep(std::max(1, PictureHeight() - VIEW_COLUMN_RULER_HEIGHT));
+  mVerticalBar->setSingleStep(VIEW_CELL * mView.zoom);
+  mVerticalBar->setValue(mView.scrollY);
+  const Workspace& ws = *mState.ws;
+  mHorizontalBar->setEnabled(ws.rom.loaded);
+  mHorizontalBar->setRange(0, ws.rom.loaded ? MaxFirstPage(mView, mRoomPages, ws.editor.shownPage) : 0);
+  mHorizontalBar->setPageStep(std::max(1, mView.extraPages + 1));
+  mHorizontalBar->setSingleStep(1);
+  mHorizontalBar->setValue(mView.firstPage);
+  mSyncingBars = false;
 }
 
 void ObjectViewWindow::Refresh() {
   const Workspace& ws = *mState.ws;
   if (!ws.rom.loaded) return;
-  ViewRefresh refresh{mState.nes.get(), width(), mState.objectView, Colours()};
+  ViewRefresh refresh{mState.nes.get(), PictureWidth(), mState.objectView, Colours(), &mCache};
   ComposeObjectView(mSurface, mOverlay, mView, ws, refresh);
+  mRoomPages = int32_t(RoomPageCount(ws, CURRENT_ROOM));
+  ZoomPicture();
+  UpdateScrollBars();
   update();
   UpdateTitle();
+  emit PagesShown(mView.firstPage, mView.extraPages + 1);
+}
+
+void ObjectViewWindow::ZoomPicture() {
+  if (mView.zoom > VIEW_ZOOM_MIN) {
+    ZoomViewSurface(mSurface, mView.zoom, PictureWidth(), mZoomed);
+  } else {
+    mZoomed = {};
+  }
+}
+
+void ObjectViewWindow::SetZoom(int32_t zoom) {
+  zoom = ClampZoom(zoom);
+  if (zoom == mView.zoom) return;
+  mView.zoom = zoom;
+  mView.scrollY = 0;
+  WriteSettingDword(mState.store, OBJVIEW_ZOOM, uint32_t(zoom));
+  PlaceChildren();
+  if (mState.ws->rom.loaded) {
+    Refresh();
+  } else {
+    ClearPicture();
+  }
+  emit ZoomChanged(zoom);
+}
+
+void ObjectViewWindow::ScrollToPage(int32_t page) {
+  const Workspace& ws = *mState.ws;
+  if (!ws.rom.loaded) return;
+  ScrollViewTo(mView, page, MaxFirstPage(mView, mRoomPages, ws.editor.shownPage), ws.editor.shownPage);
+  Refresh();
+}
+
+void ObjectViewWindow::ScrollByPages(int32_t pages) {
+  ScrollToPage(mView.firstPage + pages);
 }
 
 void ObjectViewWindow::UpdateTitle() {
@@ -209,13 +336,12 @@ void ObjectViewWindow::ShowCursor() {
 void ObjectViewWindow::SizeToPages(int pages) {
   auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (!frame) {
-    resize(ClientWidthForPages(pages), VIEW_CLIENT_HEIGHT);
+    resize(ClientSizeForPages(pages));
     return;
   }
   if (frame->isMaximized() || frame->isMinimized()) return;
   const QMargins margins = frame->contentsMargins();
-  frame->resize(ClientWidthForPages(pages) + margins.left() + margins.right(),
-                VIEW_CLIENT_HEIGHT + margins.top() + margins.bottom());
+  frame->resize(ClientSizeForPages(pages) + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
 }
 
 void ObjectViewWindow::SetActivated(bool activated) {
@@ -255,15 +381,18 @@ void ObjectViewWindow::RunCommand(uint32_t id) {
 bool ObjectViewWindow::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
-    int32_t tool = FindViewTool(mOverlay, help->pos().x(), help->pos().y());
+    int32_t x = help->pos().x(), y = help->pos().y();
+    UnzoomClientPoint(mView, x, y);
+    int32_t tool = FindViewTool(mOverlay, x, y);
     if (tool < 0) {
       QToolTip::hideText();
       event->ignore();
       return true;
     }
     const ViewTool& covered = mOverlay.tools[size_t(tool)];
+    const ViewRect area = ZoomClientRect(mView, {covered.x, covered.y, VIEW_CELL, VIEW_CELL});
     QToolTip::showText(help->globalPos(), QString::fromStdString(ViewToolText(mOverlay, size_t(tool))), this,
-                       QRect(covered.x, covered.y, VIEW_CELL, VIEW_CELL));
+                       QRect(area.left, area.top, area.width, area.height));
     return true;
   }
   return QWidget::event(event);
@@ -272,22 +401,31 @@ bool ObjectViewWindow::event(QEvent* event) {
 void ObjectViewWindow::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.fillRect(event->rect(), QColor::fromRgb(Colours().window));
-  if (!mSurface.pixels.empty()) {
+  // The picture's part of the client area, below the column ruler and clear of the bars.
+  p.setClipRect(QRect(VIEW_ROW_RULER_WIDTH, VIEW_COLUMN_RULER_HEIGHT, std::max(0, PictureWidth() - VIEW_ROW_RULER_WIDTH),
+                      std::max(0, PictureHeight() - VIEW_COLUMN_RULER_HEIGHT)));
+  const QPoint origin(VIEW_ROW_RULER_WIDTH, VIEW_COLUMN_RULER_HEIGHT - mView.scrollY);
+  if (!mZoomed.pixels.empty()) {
+    QImage zoomed(reinterpret_cast<const uchar*>(mZoomed.pixels.data()), mZoomed.width, mZoomed.height,
+                  mZoomed.width * 4, QImage::Format_RGB32);
+    p.drawImage(origin, zoomed);
+  } else if (!mSurface.pixels.empty()) {
     QImage surface(reinterpret_cast<const uchar*>(mSurface.pixels.data()), mSurface.width, VIEW_SURFACE_HEIGHT,
                    mSurface.width * 4, QImage::Format_RGB32);
-    p.drawImage(QPoint(VIEW_ROW_RULER_WIDTH, VIEW_COLUMN_RULER_HEIGHT), surface);
+    p.drawImage(origin, surface);
   }
   const Workspace& ws = *mState.ws;
   ViewRect cursor;
   if (CursorClientRect(mView, ws.editor, ws.rom.loaded, cursor)) {
-    p.drawImage(QPoint(cursor.left, cursor.top), mCursorImages[ws.editor.editMode == EDIT_ENEMIES ? 1 : 0]);
+    // The checkerboard keeps its one-pixel pattern, repeated over the zoomed cell.
+    p.drawTiledPixmap(QRect(cursor.left, cursor.top, cursor.width, cursor.height),
+                      QPixmap::fromImage(mCursorImages[ws.editor.editMode == EDIT_ENEMIES ? 1 : 0]));
   }
-  int32_t x = 0, y = 0;
-  if (mView.dragging && CellToPoint(mView, mView.dragCell, x, y)) {
+  std::array<ViewRect, 2> marker;
+  if (mView.dragging && DragMarkerClientRects(mView, mView.dragCell, marker)) {
     // Inverted twice, the dragged cell itself stays as it is: a cross of its neighbours.
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
-    for (const ViewRect& rect : DragMarkerRects(x, y))
-      p.fillRect(rect.left, rect.top, rect.width, rect.height, Qt::black);
+    for (const ViewRect& rect : marker) p.fillRect(rect.left, rect.top, rect.width, rect.height, Qt::black);
   }
 }
 
@@ -399,7 +537,27 @@ void ObjectViewWindow::wheelEvent(QWheelEvent* event) {
   const int32_t step = event->angleDelta().y();
   if (!mState.ws->rom.loaded || step == 0) return;
   const Qt::KeyboardModifiers modifiers = event->modifiers();
-  emit WheelTurned(modifiers & Qt::ControlModifier, modifiers & Qt::ShiftModifier, step);
+  const bool ctrl = modifiers & Qt::ControlModifier, shift = modifiers & Qt::ShiftModifier;
+  // Ctrl alone zooms and Shift alone scrolls, as in other editors; the other combinations keep
+  // the assigned wheel actions. Away from the user: zoom in, scroll back.
+  if (ctrl && !shift) {
+    SetZoom(mView.zoom + (step > 0 ? 1 : -1));
+    return;
+  }
+  if (shift && !ctrl) {
+    ScrollByPages(step > 0 ? -1 : 1);
+    return;
+  }
+  emit WheelTurned(ctrl, shift, step);
+}
+
+void ObjectViewWindow::keyPressEvent(QKeyEvent* event) {
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+  if (plain && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
+    ScrollByPages(event->key() == Qt::Key_PageUp ? -PagesOnScreen() : PagesOnScreen());
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void ObjectViewWindow::keyReleaseEvent(QKeyEvent* event) {
@@ -421,12 +579,24 @@ QSize ObjectViewSubWindow::SizeForClient(const QSize& client) const {
 void ObjectViewSubWindow::resizeEvent(QResizeEvent* event) {
   QMdiSubWindow::resizeEvent(event);
   if (mSnapping || !widget() || isMinimized() || isMaximized()) return;
-  // The width snaps to whole pages (the nearest), the height is the picture's.
+  // The width snaps to whole pages (the nearest), the height is the picture's, unless the area
+  // is too low for a zoomed picture: then the view scrolls down.
+  auto* view = qobject_cast<ObjectViewWindow*>(widget());
+  const int zoom = view ? view->Zoom() : VIEW_ZOOM_MIN;
+  const int bar = view ? view->ScrollBarExtent() : 0;
   const QMargins margins = contentsMargins();
   const int decoration = margins.left() + margins.right();
+  int clientHeight = ViewClientHeight(zoom) + bar;
+  if (zoom > VIEW_ZOOM_MIN && mdiArea()) {
+    const int room = mdiArea()->viewport()->height() - margins.top() - margins.bottom();
+    clientHeight = std::min(clientHeight, std::max(room, VIEW_CLIENT_HEIGHT + bar));
+  }
+  // A vertical bar takes its width beside the whole pages.
+  const int verticalBar = clientHeight < ViewClientHeight(zoom) + bar ? bar : 0;
   const int clientWidth =
-      SnapViewOuterWidth(width() - decoration + 2 * margins.left(), margins.left()) - 2 * margins.left();
-  const QSize wanted = SizeForClient({clientWidth, VIEW_CLIENT_HEIGHT});
+      SnapViewOuterWidth(width() - decoration - verticalBar + 2 * margins.left(), margins.left(), zoom) -
+      2 * margins.left() + verticalBar;
+  const QSize wanted = SizeForClient({clientWidth, clientHeight});
   if (wanted != size()) {
     mSnapping = true;
     resize(wanted);

@@ -2,6 +2,10 @@
 // program stands in for the game's room drawing.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <sstream>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -11,7 +15,10 @@
 #include <QTreeWidget>
 
 #include "FrameFixture.h"
+#include "Driver.h"
 #include "app/core/Commands.h"
+#include "app/core/FirstStartLayout.h"
+#include "app/core/RoomMap.h"
 #include "app/qt/MachineBinding.h"
 #include "rom/Format.h"
 #include "rom/KeyEdit.h"
@@ -20,6 +27,7 @@
 #include "rom/Selection.h"
 #include "views/ObjectListWindow.h"
 #include "views/ObjectViewWindow.h"
+#include "views/OverviewWindow.h"
 
 namespace bw::test {
 namespace {
@@ -53,6 +61,8 @@ class ObjectViewTest : public FrameTest {
     Start(WriteRom(
         "room.nes",
         RomFixture().Room(ROOM, terrain, enemies).PrgRange(prg, 0x8E16, 0x903B).PrgRange(prg, 0xFFFA, 0x10000)));
+    // Two pages, whatever the first start's arrangement gave on the test screen.
+    View().SizeToPages(2);
     // The view is the active child, and the click that activated it is over.
     frame->MdiArea()->setActiveSubWindow(frame->ObjectViewFrame());
     View().SetActivated(false);
@@ -88,7 +98,9 @@ class ObjectViewTest : public FrameTest {
 TEST_F(ObjectViewTest, TwoPagesShowInA531PixelClientWithTheirTitleAndPictures) {
   MainFrame& main = StartRoom();
   EXPECT_EQ(View().objectName(), QStringLiteral("MAPVIEWWND"));
-  EXPECT_EQ(View().size(), QSize(531, 291));
+  // The picture's 291 rows, then the scroll bar over the room's pages.
+  const int bar = View().ScrollBarExtent();
+  EXPECT_EQ(View().size(), QSize(531, 291 + bar));
   EXPECT_EQ(View().ViewState().extraPages, 1);
   EXPECT_EQ(ViewTitle(), QString::fromUtf8("ｵﾌﾞｼﾞｪｸﾄ ﾋﾞｭｰ <0-1ﾍﾟｰｼﾞ>"));
   for (const char* id : {"1000", "1001", "6000", "6001"})
@@ -105,7 +117,7 @@ TEST_F(ObjectViewTest, TwoPagesShowInA531PixelClientWithTheirTitleAndPictures) {
 
   // A user's resize snaps to whole pages; the title follows.
   main.ObjectViewFrame()->resize(main.ObjectViewFrame()->width() + 200, 500);
-  EXPECT_EQ(View().size(), QSize(787, 291));
+  EXPECT_EQ(View().size(), QSize(787, 291 + bar));
   EXPECT_EQ(ViewTitle(), QString::fromUtf8("ｵﾌﾞｼﾞｪｸﾄ ﾋﾞｭｰ <0-2ﾍﾟｰｼﾞ>"));
 }
 
@@ -422,6 +434,200 @@ TEST_F(ObjectViewTest, KeyboardEditsAndUndoRefreshBothWindows) {
   const uint8_t original[2] = {0x35, 0x01};
   EXPECT_EQ(ViewToolText(View().Overlay(), 0), "0,(3,5) " + DescribeMapCommand(original));
   EXPECT_EQ(decodes, 1);  // undo gives the CHR ROM back to the machine
+}
+
+// Scrolling, zooming, the overview, the map export and the first start.
+
+void SendWheel(QWidget& widget, QPoint at, int step, Qt::KeyboardModifiers modifiers) {
+  QWheelEvent event(QPointF(at), QPointF(widget.mapToGlobal(at)), QPoint(), QPoint(0, step), Qt::NoButton, modifiers,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&widget, &event);
+}
+
+TEST_F(ObjectViewTest, AFirstStartShowsTheWholeViewWithNothingOverIt) {
+  for (QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+    MainFrame& main = Start();
+    // The frame as a first start makes it on that screen, then the children's arrangement.
+    const ViewRect rect = FirstStartFrame({0, 0, screen.width(), screen.height()});
+    main.setGeometry(rect.left, rect.top, rect.width, rect.height);
+    main.ArrangeFirstStart();
+    QMdiSubWindow* view = main.ObjectViewFrame();
+    const QRect area = main.MdiArea()->viewport()->rect();
+    EXPECT_TRUE(area.contains(view->geometry()))
+        << screen.width() << ": " << area.width() << "x" << area.height() << " " << view->geometry().bottom();
+    for (QMdiSubWindow* other : main.MdiArea()->subWindowList()) {
+      if (other != view) EXPECT_FALSE(other->geometry().intersects(view->geometry())) << screen.width();
+    }
+    // As many whole pages as fit left of the emulator.
+    const int pages = ExtraPagesForWidth(frame->ObjectView()->width()) + 1;
+    EXPECT_GE(pages, screen.width() >= 1600 ? 4 : 2) << screen.width();
+    EXPECT_GT(view->width() + 256, main.EmulatorFrame()->x()) << screen.width();
+    EXPECT_EQ(frame->ObjectView()->size(), frame->ObjectView()->ClientSizeForPages(pages));
+    const QRect arranged = view->geometry();
+    ASSERT_TRUE(Close());
+    // Stored placements win afterwards.
+    MainFrame& again = Start();
+    EXPECT_EQ(again.ObjectViewFrame()->geometry(), arranged);
+    frame.reset();
+  }
+}
+
+TEST_F(ObjectViewTest, EveryPageCanBeReachedWithoutTouchingTheSelection) {
+  StartRoom();
+  SelectObject(Ws(), 9, true);
+  SyncCursorToSelection(Ws());
+  View().Refresh();
+  ASSERT_EQ(View().ViewState().firstPage, 4);
+  auto* bar = View().findChild<QScrollBar*>(QStringLiteral("6002"));
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->maximum(), 4);  // pages 0-5, two on screen
+  EXPECT_EQ(bar->value(), 4);
+
+  // The scroll bar brings page 0 back, in terrain mode, and the selection stays.
+  bar->setValue(0);
+  EXPECT_EQ(View().ViewState().firstPage, 0);
+  EXPECT_EQ(ViewTitle(), QString::fromUtf8("ｵﾌﾞｼﾞｪｸﾄ ﾋﾞｭｰ <0-1ﾍﾟｰｼﾞ>"));
+  EXPECT_EQ(Ws().editor.selected, 9);
+  EXPECT_EQ(Ws().editor.editMode, uint32_t(EDIT_TERRAIN));
+  // A refresh after an unrelated change keeps the scrolled view.
+  View().Refresh();
+  EXPECT_EQ(View().ViewState().firstPage, 0);
+
+  // Shift+wheel scrolls by a page, Page Down by the pages on screen; neither selects.
+  SendWheel(View(), CellPoint(0, 4, 4), -120, Qt::ShiftModifier);
+  EXPECT_EQ(View().ViewState().firstPage, 1);
+  View().setFocus();
+  QTest::keyClick(&View(), Qt::Key_PageDown);
+  EXPECT_EQ(View().ViewState().firstPage, 3);
+  QTest::keyClick(&View(), Qt::Key_PageUp);
+  EXPECT_EQ(View().ViewState().firstPage, 1);
+  EXPECT_EQ(Ws().editor.selected, 9);
+  EXPECT_EQ(bar->value(), 1);
+
+  // A selection command brings its object into view: object 8 on page 4, at the right.
+  QTest::mouseClick(View().findChild<QWidget*>(QStringLiteral("6000")), Qt::LeftButton);
+  EXPECT_EQ(Ws().editor.selected, 8);
+  EXPECT_EQ(View().ViewState().firstPage, 3);
+}
+
+TEST_F(ObjectViewTest, AtThreeTimesClicksDragsAndTooltipsFindTheirCells) {
+  MainFrame& main = StartRoom();
+  View().SetZoom(3);
+  EXPECT_EQ(View().Zoom(), 3);
+  EXPECT_FALSE(main.MenuAction(CMD_ZOOM_IN)->isEnabled() && View().Zoom() == 4);
+  // Object 3 at (9,12) on page 0: its zoomed cell starts at client (21 + 3 * 144, 19 + 3 * 208).
+  auto zoomed = [](int column, int row) { return QPoint(21 + 3 * 16 * column + 20, 19 + 3 * 16 * (row + 1) + 20); };
+  // The view may scroll down to reach row 12.
+  const int scroll = View().ViewState().scrollY;
+  Press(zoomed(9, 12) - QPoint(0, scroll));
+  Release(zoomed(9, 12) - QPoint(0, scroll));
+  EXPECT_EQ(Ws().editor.selected, 3);
+
+  // Object 0 at (3,5) is dragged one zoomed cell to the right, then one down.
+  Press(zoomed(3, 5) - QPoint(0, scroll));
+  ASSERT_EQ(Ws().editor.selected, 0);
+  ASSERT_TRUE(Dragging());
+  DragTo(zoomed(4, 5) - QPoint(0, scroll));
+  DragTo(zoomed(4, 6) - QPoint(0, scroll));
+  Release(zoomed(4, 6) - QPoint(0, scroll));
+  EXPECT_EQ(RecordText(0), "46 01");
+  EXPECT_EQ(Ws().editor.cursorColumn, 4);
+  EXPECT_EQ(Ws().editor.cursorRow, 6);
+
+  // The tooltip of the moved object is found at its zoomed cell.
+  int32_t x = zoomed(4, 6).x(), y = zoomed(4, 6).y() - scroll;
+  UnzoomClientPoint(View().ViewState(), x, y);
+  EXPECT_GE(FindViewTool(View().Overlay(), x, y), 0);
+
+  // Ctrl+wheel zooms, the zoom stays within 1-4 and is remembered.
+  SendWheel(View(), CellPoint(0, 1, 1), 120, Qt::ControlModifier);
+  SendWheel(View(), CellPoint(0, 1, 1), 120, Qt::ControlModifier);
+  EXPECT_EQ(View().Zoom(), 4);
+  EXPECT_FALSE(main.MenuAction(CMD_ZOOM_IN)->isEnabled());
+  main.DoCommand(CMD_ZOOM_OUT);
+  EXPECT_EQ(View().Zoom(), 3);
+  Ws().rom.modified = false;  // the drag's change needs no saving here
+  ASSERT_TRUE(Close());
+  Start();
+  EXPECT_EQ(frame->ObjectView()->Zoom(), 3);
+}
+
+TEST_F(ObjectViewTest, TheOverviewShowsTheRoomAndMovesTheView) {
+  MainFrame& main = StartRoom();
+  OverviewWindow& overview = *main.Overview();
+  ASSERT_TRUE(main.OverviewFrame()->isVisible());
+  EXPECT_EQ(overview.Overview().pages, 6);
+  EXPECT_EQ(overview.Overview().strip.width, 6 * OVERVIEW_PAGE_WIDTH);
+  // A click on page 4 puts it in the middle of the view's two pages.
+  int x = 0;
+  while (x < overview.width() && overview.PageAt(x) != 4) ++x;
+  QTest::mouseClick(&overview, Qt::LeftButton, Qt::NoModifier, QPoint(x + 2, 10));
+  EXPECT_EQ(View().ViewState().firstPage, 3);
+  EXPECT_EQ(Ws().editor.selected, 0);
+
+  // An edit on page 0 renders page 0 again and leaves page 3 as it was.
+  RoomPictureCache& cache = View().PictureCache();
+  const uint64_t page0 = cache.Stamp(0), page3 = cache.Stamp(3);
+  ASSERT_NE(page0, 0u);
+  ASSERT_NE(page3, 0u);
+  main.DoCommand(KEY_MOVE_RIGHT);
+  EXPECT_EQ(RecordText(0), "45 01");
+  EXPECT_NE(cache.Stamp(0), page0);
+  EXPECT_EQ(cache.Stamp(3), page3);
+
+  // The menu toggles it.
+  main.DoCommand(CMD_TOGGLE_OVERVIEW);
+  EXPECT_FALSE(main.OverviewFrame()->isVisible());
+  EXPECT_FALSE(main.MenuAction(CMD_TOGGLE_OVERVIEW)->isChecked());
+  main.DoCommand(CMD_TOGGLE_OVERVIEW);
+  EXPECT_TRUE(main.OverviewFrame()->isVisible());
+}
+
+TEST_F(ObjectViewTest, TheExportedMapIsTheCommandLinesPicture) {
+  MainFrame& main = StartRoom();
+  const std::string rom = state->ws->rom.path;
+  struct Case {
+    RoomMapOptions options;
+    std::vector<std::string> flags;
+  };
+  const Case cases[] = {
+      {{false, false, true}, {}},
+      {{true, true, false}, {"--marks", "--grid", "--no-sprites"}},
+  };
+  for (const Case& c : cases) {
+    const std::string exported = folder.File("exported.png"), cli = folder.File("cli.png");
+    ASSERT_TRUE(main.ExportMap(exported, c.options));
+    std::vector<std::string> args = {"map", rom, "25", "-o", cli};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::RunCli(args, out, err), 0) << err.str();
+    QImage mine(QString::fromStdString(exported)), theirs(QString::fromStdString(cli));
+    ASSERT_FALSE(mine.isNull());
+    ASSERT_EQ(mine.size(), theirs.size());
+    int differing = 0;
+    for (int y = 0; y < mine.height(); ++y) {
+      for (int x = 0; x < mine.width(); ++x) differing += mine.pixel(x, y) != theirs.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+  }
+  // The edit mode is what it was, and a file that cannot be written is told.
+  EXPECT_EQ(Ws().editor.editMode, uint32_t(EDIT_TERRAIN));
+  EXPECT_FALSE(main.ExportMap(folder.File("no/such/folder/map.png"), {}));
+  ASSERT_EQ(messages.size(), 1u);
+
+  // The menu's way: the options, then the file.
+  SetFileDialogHook([&](const FileDialogRequest& request) {
+    EXPECT_EQ(request.kind, FileDialogKind::ExportPng);
+    return FileDialogResult{true, folder.File("menu.png"), false};
+  });
+  WhenModal([](QDialog& dialog) {
+    auto* grid = dialog.findChild<QCheckBox*>(QStringLiteral("2061"));
+    ASSERT_TRUE(grid);
+    grid->setChecked(true);
+    Click(dialog, "1");
+  });
+  main.DoCommand(CMD_EXPORT_MAP);
+  EXPECT_FALSE(QImage(QString::fromStdString(folder.File("menu.png"))).isNull());
 }
 
 }  // namespace

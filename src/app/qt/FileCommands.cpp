@@ -2,8 +2,15 @@
 // an outside change, dropped files, the CHR import and the title.
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QSaveFile>
+#include <QVBoxLayout>
 #include <filesystem>
 
+#include "app/core/RoomMap.h"
 #include "app/core/ShellSettings.h"
 #include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
@@ -11,6 +18,7 @@
 #include "platform/MessageBox.h"
 #include "rom/Format.h"
 #include "rom/Texts.h"
+#include "views/DialogControls.h"
 #include "views/ObjectListWindow.h"
 #include "views/ObjectViewWindow.h"
 
@@ -28,7 +36,61 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// The map export's choices, kept for the run: marks (2060), grid (2061) and sprites (2062).
+RoomMapOptions& MapExportChoices() {
+  static RoomMapOptions options;
+  return options;
+}
+
+bool AskMapOptions(QWidget* owner, RoomMapOptions& options) {
+  QDialog dialog(owner);
+  dialog.setWindowTitle(Text(apptexts::EXPORT_MAP_CAPTION));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* marks = Named(new QCheckBox(Text(apptexts::EXPORT_MAP_MARKS), &dialog), 2060);
+  auto* grid = Named(new QCheckBox(Text(apptexts::EXPORT_MAP_GRID), &dialog), 2061);
+  auto* sprites = Named(new QCheckBox(Text(apptexts::EXPORT_MAP_SPRITES), &dialog), 2062);
+  marks->setChecked(options.marks);
+  grid->setChecked(options.grid);
+  sprites->setChecked(options.sprites);
+  for (QCheckBox* box : {marks, grid, sprites}) layout->addWidget(box);
+  QDialogButtonBox* buttons = MakeOkCancel(&dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  layout->addWidget(buttons);
+  CentreOverMaximizedFrameOnShow(&dialog);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  options = {marks->isChecked(), grid->isChecked(), sprites->isChecked()};
+  return true;
+}
+
 }  // namespace
+
+void MainFrame::CommandExportMap() {
+  if (!HasImage() || !mState.nes) return;
+  RoomMapOptions& options = MapExportChoices();
+  if (!AskMapOptions(this, options)) return;
+  FileDialogRequest request;
+  request.kind = FileDialogKind::ExportPng;
+  request.initialFolder = FolderOf(Ws().rom.path);
+  const FileDialogResult chosen = RunFileDialog(this, request);
+  if (chosen.accepted) ExportMap(chosen.path, options);
+}
+
+bool MainFrame::ExportMap(const std::string& path, const RoomMapOptions& options) {
+  if (!HasImage() || !mState.nes) return false;
+  RoomMap map = ComposeRoomMap(*mState.nes, Ws(), CURRENT_ROOM, options);
+  ClearScreen(mState.nes->screen);
+  QImage picture(reinterpret_cast<const uchar*>(map.surface.pixels.data()), map.surface.width, int(map.height),
+                 map.surface.width * 4, QImage::Format_RGB32);
+  // Written whole to a temporary file first, so that a failure never leaves half a picture.
+  QSaveFile file(QString::fromStdString(path));
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       picture.convertToFormat(QImage::Format_RGB888).save(&file, "PNG") && file.commit();
+  if (!written) {
+    ShowMessage(this, Warning(Format(apptexts::EXPORT_MAP_FAILED, path.c_str()).c_str()));
+    return false;
+  }
+  return true;
+}
 
 bool MainFrame::OpenRomFile() {
   Workspace& ws = Ws();

@@ -180,6 +180,16 @@ void MainFrame::DoCommand(uint32_t id) {
       mState.logView.shown ? DestroyLogView() : CreateLogView(-1);
       LayoutFrame();
       break;
+    case CMD_TOGGLE_OVERVIEW:
+      SetOverviewShown(!(mOverviewFrame && mOverviewFrame->isVisible()));
+      break;
+    case CMD_ZOOM_IN:
+    case CMD_ZOOM_OUT:
+      if (mObjectView) mObjectView->SetZoom(mObjectView->Zoom() + (id == CMD_ZOOM_IN ? 1 : -1));
+      break;
+    case CMD_EXPORT_MAP:
+      CommandExportMap();
+      break;
     case CMD_ROOM_SETTINGS:
     case CMD_GAME_SETTINGS:
     case CMD_STRINGS:

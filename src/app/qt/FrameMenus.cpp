@@ -13,6 +13,7 @@
 #include "app/qt/Artwork.h"
 #include "app/qt/LogView.h"
 #include "app/qt/MainFrame.h"
+#include "views/ObjectViewWindow.h"
 #include "rom/Format.h"
 
 namespace bw {
@@ -37,9 +38,12 @@ void MainFrame::BuildMenu() {
         action->setCheckable(true);
         mModeGroup->addAction(action);
       }
-      if (id == CMD_TOGGLE_TOOLBAR || id == CMD_TOGGLE_STATUS_BAR || id == CMD_TOGGLE_LOG_VIEW) {
+      if (id == CMD_TOGGLE_TOOLBAR || id == CMD_TOGGLE_STATUS_BAR || id == CMD_TOGGLE_LOG_VIEW ||
+          id == CMD_TOGGLE_OVERVIEW) {
         action->setCheckable(true);
       }
+      if (id == CMD_ZOOM_IN) action->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+      if (id == CMD_ZOOM_OUT) action->setShortcuts(QKeySequence::ZoomOut);
       connect(action, &QAction::triggered, this, [this, id] { DoCommand(id); });
       mMenuActions[id] = action;
     }
@@ -130,6 +134,7 @@ void MainFrame::UpdateMenuState() {
   MenuAction(CMD_TOGGLE_TOOLBAR)->setChecked(mToolBar != nullptr);
   MenuAction(CMD_TOGGLE_STATUS_BAR)->setChecked(mStatusBar != nullptr);
   MenuAction(CMD_TOGGLE_LOG_VIEW)->setChecked(mLogView != nullptr);
+  MenuAction(CMD_TOGGLE_OVERVIEW)->setChecked(!mDestroying && mOverviewFrame && mOverviewFrame->isVisible());
   QString undoText = QString::fromStdString(Format(apptexts::UNDO_MENU_TEXT, UndoLabel(ws).c_str()));
   MenuAction(CMD_UNDO)->setText(undoText);
   MenuInputs inputs;
@@ -139,6 +144,10 @@ void MainFrame::UpdateMenuState() {
   inputs.isSubRoom = ws.editor.isSubRoom;
   inputs.canUndo = CanUndo(ws);
   for (auto& [id, action] : mMenuActions) action->setEnabled(IsMenuItemEnabled(id, inputs));
+  if (mObjectView && !mDestroying) {
+    MenuAction(CMD_ZOOM_IN)->setEnabled(mObjectView->Zoom() < VIEW_ZOOM_MAX);
+    MenuAction(CMD_ZOOM_OUT)->setEnabled(mObjectView->Zoom() > VIEW_ZOOM_MIN);
+  }
 }
 
 }  // namespace bw

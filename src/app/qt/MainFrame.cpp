@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
 
+#include "app/core/FirstStartLayout.h"
 #include "app/core/ShellSettings.h"
 #include "app/core/StatusText.h"
 #include "app/core/Texts.h"
@@ -23,6 +24,7 @@
 #include "views/EmulatorWindow.h"
 #include "views/ObjectListWindow.h"
 #include "views/ObjectViewWindow.h"
+#include "views/OverviewWindow.h"
 
 namespace bw {
 
@@ -35,8 +37,12 @@ MainFrame::MainFrame(ShellState& state, QWidget* parent) : QMainWindow(parent), 
   setWindowTitle(QString::fromUtf8(apptexts::PROGRAM_NAME));
   setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
-  // The platform's default frame size: three quarters of the screen.
-  if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableSize() * 3 / 4);
+  // Without a stored placement the frame takes most of the screen, centred on it.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect available = screen->availableGeometry();
+    const ViewRect rect = FirstStartFrame({available.x(), available.y(), available.width(), available.height()});
+    setGeometry(rect.left, rect.top, rect.width, rect.height);
+  }
 
   mClient = new QWidget(this);
   mClient->setObjectName(QStringLiteral("client"));
@@ -156,10 +162,67 @@ void MainFrame::CreateChildren() {
   connect(mObjectView, &ObjectViewWindow::SelectedRowToShow, mObjectList, &ObjectListWindow::MakeSelectedRowVisible);
   InstallEditorViews();
 
-  for (QMdiSubWindow* frame :
-       {static_cast<QMdiSubWindow*>(mObjectViewFrame), mObjectListFrame, static_cast<QMdiSubWindow*>(mEmulatorFrame)}) {
+  mOverview = new OverviewWindow(mState, *mObjectView);
+  mOverviewFrame = new QMdiSubWindow;
+  addChild(mOverviewFrame, mOverview, apptexts::OVERVIEW_TITLE, ObjectViewIcon(),
+           minimiseOnly | Qt::WindowMaximizeButtonHint);
+  mOverviewFrame->resize(mOverviewFrame->sizeHint());
+  // The overview follows every refresh of the view (each change, scrolling, zooming).
+  connect(mObjectView, &ObjectViewWindow::PagesShown, this, [this](int32_t first, int32_t count) {
+    mOverview->SetShownPages(first, count);
+    if (mOverviewFrame->isVisible()) mOverview->Refresh();
+  });
+  connect(mObjectView, &ObjectViewWindow::ZoomChanged, this, [this] { UpdateMenuState(); });
+
+  for (QMdiSubWindow* frame : {static_cast<QMdiSubWindow*>(mObjectViewFrame), mObjectListFrame,
+                               static_cast<QMdiSubWindow*>(mEmulatorFrame), mOverviewFrame}) {
     frame->hide();
   }
+}
+
+void MainFrame::SetOverviewShown(bool shown) {
+  if (!mOverviewFrame) return;
+  WriteSettingDword(mState.store, OVERVIEW_SHOWN, shown ? 1 : 0);
+  mOverviewFrame->setVisible(shown);
+  if (shown) mOverview->Refresh();
+  UpdateMenuState();
+}
+
+void MainFrame::ArrangeFirstStart() {
+  LayoutFrame();
+  const QSize decoration = mObjectViewFrame->SizeForClient(QSize(0, 0));
+  // The log view gives up height until the overview and the whole view fit above it; it keeps
+  // a few lines.
+  const int needed = (mOverviewFrame ? OVERVIEW_HEIGHT + decoration.height() : 0) +
+                     mObjectView->ClientSizeForPages(1).height() + decoration.height();
+  const int lacking = needed - mMdi->viewport()->height();
+  if (lacking > 0 && mLogView && mSplitter) {
+    constexpr int MIN_LOG_HEIGHT = 48;
+    const int statusHeight = mStatusBar ? mStatusBar->sizeHint().height() : 0;
+    const int lowest = mClient->height() - statusHeight - SPLITTER_HEIGHT - MIN_LOG_HEIGHT;
+    const int y = std::max(mSplitter->y(), std::min(mSplitter->y() + lacking, lowest));
+    if (PlaceLogView(y)) mState.logView.splitterY = uint16_t(y);
+    LayoutFrame();
+  }
+  FirstStartInputs in;
+  in.areaWidth = mMdi->viewport()->width();
+  in.areaHeight = mMdi->viewport()->height();
+  in.emulatorWidth = mEmulatorFrame->sizeHint().width();
+  in.emulatorHeight = mEmulatorFrame->sizeHint().height();
+  in.decorationWidth = decoration.width();
+  in.decorationHeight = decoration.height();
+  in.zoom = mObjectView->Zoom();
+  in.scrollBar = mObjectView->ScrollBarExtent();
+  in.overview = mOverviewFrame != nullptr;
+  const FirstStartPlaces places = ArrangeFirstStartWindows(in);
+  auto place = [](QWidget* window, const ViewRect& rect) {
+    if (window) window->setGeometry(rect.left, rect.top, rect.width, rect.height);
+  };
+  place(mEmulatorFrame, places.emulator);
+  place(mObjectListFrame, places.list);
+  place(mOverviewFrame, places.overview);
+  mObjectViewFrame->move(places.view.left, places.view.top);
+  mObjectView->SizeToPages(places.pages);
 }
 
 void MainFrame::RestorePlacements() {
@@ -168,10 +231,13 @@ void MainFrame::RestorePlacements() {
       {EMULATOR_WNDPL, mEmulatorFrame},
       {OBJLIST_WNDPL, mObjectListFrame},
       {OBJVIEW_WNDPL, mObjectViewFrame},
+      {OVERVIEW_WNDPL, mOverviewFrame},
   };
   for (auto [name, window] : placements) {
     WindowPlacement placement;
-    if (window && RestoreWindowPlacement(mState.store, name, placement)) ApplyPlacement(window, placement);
+    if (!window || !RestoreWindowPlacement(mState.store, name, placement)) continue;
+    ApplyPlacement(window, placement);
+    if (window != this) mFirstStart = false;
   }
 }
 
@@ -197,8 +263,15 @@ void MainFrame::ShowAll(ShowState show) {
     else if (wanted & Qt::WindowMaximized)
       frame->showMaximized();
   }
+  if (mOverviewFrame && ReadSettingDword(mState.store, OVERVIEW_SHOWN, 1) != 0) {
+    Qt::WindowStates wanted = mOverviewFrame->windowState();
+    mOverviewFrame->show();
+    if (wanted & Qt::WindowMinimized) mOverviewFrame->showMinimized();
+  }
   PlaceLogView(mState.logView.splitterY);
   LayoutFrame();
+  // The first start's arrangement needs the area's final size.
+  if (mFirstStart && mObjectViewFrame) ArrangeFirstStart();
 }
 
 WindowPlacement MainFrame::TakePlacement(QWidget* window) const {
@@ -468,6 +541,7 @@ void MainFrame::StoreSettingsOnDestroy() {
       {OBJLIST_WNDPL, mObjectListFrame},
       {OBJVIEW_WNDPL, mObjectViewFrame},
       {EMULATOR_WNDPL, mEmulatorFrame},
+      {OVERVIEW_WNDPL, mOverviewFrame},
   };
   for (auto [name, window] : children) {
     if (window) SaveWindowPlacement(mState.store, name, TakePlacement(window));

@@ -31,6 +31,8 @@ class KeyboardFilter;
 class ObjectListWindow;
 class ObjectViewWindow;
 class ObjectViewSubWindow;
+class OverviewWindow;
+struct RoomMapOptions;
 
 enum class ShowState { Normal, Minimized, Maximized };
 
@@ -46,8 +48,14 @@ class MainFrame : public QMainWindow {
 
   /// Creates the three MDI children (emulator, object list, object view), hidden.
   void CreateChildren();
-  /// Restores the four stored placements (frame, emulator, object list, object view).
+  /// Restores the stored placements (frame, emulator, object list, object view, overview).
+  /// Without stored placements of the children the next ShowAll arranges them for a first
+  /// start (ArrangeFirstStart).
   void RestorePlacements();
+  /// The first start's arrangement in the MDI area: the overview and below it the object view
+  /// at the left, as many whole pages wide as fit; the emulator and below it the object list
+  /// in a column at the right, so that nothing covers the view.
+  void ArrangeFirstStart();
   /// Shows the frame with `show`, then the object view, the object list and the emulator.
   void ShowAll(ShowState show);
 
@@ -104,6 +112,13 @@ class MainFrame : public QMainWindow {
   void CommandSave();
   void CommandSaveAs();
   void CommandImportChr();
+  /// The map export: its options, then the save dialog, then ExportMap.
+  void CommandExportMap();
+  /// Writes the current room's map (the picture of brickwright-cli map) as PNG; a failure is
+  /// told in a message box. False when nothing was written.
+  bool ExportMap(const std::string& path, const RoomMapOptions& options);
+  /// Shows or hides the overview window.
+  void SetOverviewShown(bool shown);
   /// The outside-change check made on every activation of the application.
   void CheckOutsideChange();
   /// Files dropped on the frame: the first one is opened.
@@ -123,6 +138,8 @@ class MainFrame : public QMainWindow {
   ObjectViewSubWindow* ObjectViewFrame() const { return mObjectViewFrame; }
   ObjectListWindow* ObjectList() const { return mObjectList; }
   ObjectViewWindow* ObjectView() const { return mObjectView; }
+  QMdiSubWindow* OverviewFrame() const { return mOverviewFrame; }
+  OverviewWindow* Overview() const { return mOverview; }
   QAction* MenuAction(uint32_t id) const;
   QAction* ToolAction(uint32_t id) const;
 
@@ -180,6 +197,9 @@ class MainFrame : public QMainWindow {
   QMdiSubWindow* mLastActiveChild = nullptr;  // the MDI activation as the children see it
   ObjectListWindow* mObjectList = nullptr;
   ObjectViewWindow* mObjectView = nullptr;
+  QMdiSubWindow* mOverviewFrame = nullptr;
+  OverviewWindow* mOverview = nullptr;
+  bool mFirstStart = true;  // no stored placements of the children: ShowAll arranges them
   KeyboardFilter* mKeyboardFilter = nullptr;
   std::map<QWidget*, QRect> mNormalGeometry;  // the last normal rectangle of each child
   bool mSettingsStored = false;
