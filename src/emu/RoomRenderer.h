@@ -62,6 +62,10 @@ bool LoadRenderSnapshot(NesMachine& machine, const RoomStartParams& params);
 /// at most 64 sprites, in list order.
 void BuildSpriteOverlay(NesMachine& machine, const Workspace& ws, int room, uint32_t page);
 
+/// Whether BuildSpriteOverlay draws a terrain record as a sprite (a springboard, a flagpole's
+/// flag); such a record shows on the neighbouring pages' pictures too.
+bool TerrainRecordMakesSprite(const uint8_t* record);
+
 /// Renders the room (a RoomId or CURRENT_ROOM) from `page` into the machine's frame buffer.
 /// False, with nothing done, when no ROM image is loaded.
 bool RenderRoom(NesMachine& machine, const Workspace& ws, int room, uint32_t page);

@@ -71,12 +71,18 @@ void BuildSpriteOverlay(NesMachine& machine, const Workspace& ws, int room, uint
     uint32_t row = TerrainRow(record);
     int32_t column = int32_t(TerrainColumn(record));
     int64_t pageDifference = int64_t(cursor.page) - page;
-    if (row <= 11 && (record[1] & 0x7F) == 0x0F) {
-      PlaceDef(overlay, SPRINGBOARD_DEF, column, int32_t(row), pageDifference);
-    } else if (row == 13 && (record[1] & 0x7F) == 0x41) {
+    if (!TerrainRecordMakesSprite(record)) continue;
+    if (row == 13)
       PlaceDef(overlay, FLAG_DEF, column, 3, pageDifference);
-    }
+    else
+      PlaceDef(overlay, SPRINGBOARD_DEF, column, int32_t(row), pageDifference);
   }
+}
+
+bool TerrainRecordMakesSprite(const uint8_t* record) {
+  const uint32_t row = TerrainRow(record);
+  // A springboard (rows 0-11) and the flag of a flagpole (row 13).
+  return (row <= 11 && (record[1] & 0x7F) == 0x0F) || (row == 13 && (record[1] & 0x7F) == 0x41);
 }
 
 }  // namespace bw

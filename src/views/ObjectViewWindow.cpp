@@ -186,6 +186,7 @@ ObjectViewWindow::ObjectViewWindow(EditorSession& state, QWidget* parent) : QWid
     if (mSyncingBars) return;
     mView.scrollY = y;
     PlaceChildren();
+    ZoomPicture();
     update();
   });
   mView.zoom = ClampZoom(int32_t(ReadSettingDword(mState.store, OBJVIEW_ZOOM, VIEW_ZOOM_MIN)));
@@ -271,7 +272,8 @@ void ObjectViewWindow::Refresh() {
 
 void ObjectViewWindow::ZoomPicture() {
   if (mView.zoom > VIEW_ZOOM_MIN) {
-    ZoomViewSurface(mSurface, mView.zoom, PictureWidth(), mZoomed);
+    ZoomViewSurface(mSurface, mView.zoom, PictureWidth(), mView.scrollY, PictureHeight() - VIEW_COLUMN_RULER_HEIGHT,
+                    mZoomed);
   } else {
     mZoomed = {};
   }
@@ -404,8 +406,9 @@ void ObjectViewWindow::paintEvent(QPaintEvent* event) {
   // The picture's part of the client area, below the column ruler and clear of the bars.
   p.setClipRect(QRect(VIEW_ROW_RULER_WIDTH, VIEW_COLUMN_RULER_HEIGHT, std::max(0, PictureWidth() - VIEW_ROW_RULER_WIDTH),
                       std::max(0, PictureHeight() - VIEW_COLUMN_RULER_HEIGHT)));
-  const QPoint origin(VIEW_ROW_RULER_WIDTH, VIEW_COLUMN_RULER_HEIGHT - mView.scrollY);
+  const QPoint origin(VIEW_ROW_RULER_WIDTH, VIEW_COLUMN_RULER_HEIGHT);
   if (!mZoomed.pixels.empty()) {
+    // Already enlarged, from the scrolled-to row on.
     QImage zoomed(reinterpret_cast<const uchar*>(mZoomed.pixels.data()), mZoomed.width, mZoomed.height,
                   mZoomed.width * 4, QImage::Format_RGB32);
     p.drawImage(origin, zoomed);

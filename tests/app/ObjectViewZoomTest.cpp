@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/core/ObjectViewGeometry.h"
 #include "app/core/ObjectViewSurface.h"
 #include "rom/EditorState.h"
@@ -96,16 +98,24 @@ TEST(ObjectViewZoom, TheEnlargedPictureRepeatsEachPixel) {
   ViewSurface surface;
   ClearSurface(surface, SurfaceWidthFor(0), 0xFF000000u);
   surface.pixels[size_t(5 * surface.width + 7)] = 0xFF123456u;
-  ViewPicture zoomed;
-  ZoomViewSurface(surface, 3, 21 + 100, zoomed);
-  ASSERT_EQ(zoomed.width, 100);
-  ASSERT_EQ(zoomed.height, 3 * 272);
-  for (int32_t y = 14; y <= 18; ++y) {
-    for (int32_t x = 20; x <= 24; ++x) {
-      const bool inside = y >= 15 && y < 18 && x >= 21 && x < 24;
-      EXPECT_EQ(zoomed.pixels[size_t(y * zoomed.width + x)], inside ? 0xFF123456u : 0xFF000000u) << x << "," << y;
+  // The whole height, and only the rows from 16 on (the view scrolled down by 16 rows).
+  for (int32_t top : {0, 16}) {
+    ViewPicture zoomed;
+    ZoomViewSurface(surface, 3, 21 + 100, top, 5000, zoomed);
+    ASSERT_EQ(zoomed.width, 100);
+    ASSERT_EQ(zoomed.height, 3 * 272 - top);
+    for (int32_t y = std::max(14, top); y <= 18; ++y) {
+      for (int32_t x = 20; x <= 24; ++x) {
+        const bool inside = y >= 15 && y < 18 && x >= 21 && x < 24;
+        EXPECT_EQ(zoomed.pixels[size_t((y - top) * zoomed.width + x)] == 0xFF123456u, inside)
+            << top << ": " << x << "," << y;
+      }
     }
   }
+  // A window 100 rows tall gets 100 rows.
+  ViewPicture part;
+  ZoomViewSurface(surface, 4, 21 + 40, 10, 100, part);
+  EXPECT_EQ(part.height, 100);
 }
 
 TEST(ObjectViewZoom, ScrollingStaysUntilTheSelectionMoves) {

@@ -25,6 +25,13 @@ Bytes EightPages() {
   return terrain;
 }
 
+// A goomba on each of pages 0-7 at (5,8).
+Bytes EightEnemies() {
+  Bytes enemies = {0x58, 0x06};
+  for (int page = 1; page < 8; ++page) enemies.insert(enemies.end(), {0x58, 0x86});
+  return enemies;
+}
+
 // Records which pages it drew; each picture is filled with a colour of its page and the
 // rendering's number, so that a redrawn page looks different.
 struct CountingRenderer {
@@ -40,9 +47,9 @@ struct CountingRenderer {
   }
 };
 
-uint32_t TerrainRecordAddress(const Workspace& ws, uint32_t index) {
+uint32_t RecordAddress(const Workspace& ws, uint32_t index, ListKind kind = TERRAIN_LIST) {
   CommandCursor cursor;
-  for (bool ok = OpenTerrainCursor(cursor, ws, CURRENT_ROOM); ok; ok = NextTerrain(cursor)) {
+  for (bool ok = OpenListCursor(cursor, ws, kind, CURRENT_ROOM); ok; ok = NextRecord(cursor)) {
     if (cursor.index == index) return cursor.record;
   }
   ADD_FAILURE() << "no record " << index;
@@ -50,7 +57,7 @@ uint32_t TerrainRecordAddress(const Workspace& ws, uint32_t index) {
 }
 
 TEST(RoomPictureCache, AnEditRendersItsPageAgainAndLeavesTheOthers) {
-  auto ws = BuildViewRoom(EightPages());
+  auto ws = BuildViewRoom(EightPages(), EightEnemies());
   RoomPictureCache cache;
   CountingRenderer renderer;
   EXPECT_EQ(cache.Update(*ws, 0, 7, renderer.Renderer()), 8u);
@@ -60,12 +67,24 @@ TEST(RoomPictureCache, AnEditRendersItsPageAgainAndLeavesTheOthers) {
 
   // The block on page 5 becomes another kind.
   renderer.drawn.clear();
-  ws->rom.At(TerrainRecordAddress(*ws, 5) + 1) = 0x82;
+  ws->rom.At(RecordAddress(*ws, 5) + 1) = 0x82;
   cache.Update(*ws, 0, 7, renderer.Renderer());
   EXPECT_TRUE(renderer.drawn.count(5));
-  for (uint32_t untouched : {0u, 1u, 2u, 3u, 7u}) EXPECT_FALSE(renderer.drawn.count(untouched)) << untouched;
+  for (uint32_t untouched : {0u, 1u, 2u, 3u, 4u, 6u, 7u}) EXPECT_FALSE(renderer.drawn.count(untouched)) << untouched;
   EXPECT_NE(cache.Page(5)[0], before);
   EXPECT_EQ(cache.Page(0)[0] & 0x00FF0000u, 0u);
+
+  // An enemy's sprite reaches across the page edges: its page and both neighbours.
+  renderer.drawn.clear();
+  ws->rom.At(RecordAddress(*ws, 2, ENEMY_LIST) + 1) = 0x87;
+  cache.Update(*ws, 0, 7, renderer.Renderer());
+  EXPECT_EQ(renderer.drawn, (std::set<uint32_t>{1, 2, 3}));
+
+  // So does a springboard's; other terrain on a neighbouring page does not.
+  renderer.drawn.clear();
+  ws->rom.At(RecordAddress(*ws, 6) + 1) = 0x8F;
+  cache.Update(*ws, 0, 7, renderer.Renderer());
+  EXPECT_EQ(renderer.drawn, (std::set<uint32_t>{5, 6, 7}));
 }
 
 TEST(RoomPictureCache, WhatEveryPageDependsOnRendersThemAll) {
@@ -124,7 +143,7 @@ TEST(RoomOverview, TheStripHoldsEveryPageAndRedrawsOnlyChangedOnes) {
   EXPECT_EQ(pixelOf(6) & 0x00FF0000u, 6u << 16);
   const uint32_t page0 = pixelOf(0), page6 = pixelOf(6);
 
-  ws->rom.At(TerrainRecordAddress(*ws, 6) + 1) = 0x83;
+  ws->rom.At(RecordAddress(*ws, 6) + 1) = 0x83;
   RefreshRoomOverview(overview, cache, *ws, renderer.Renderer(), 0xFFFFFFFFu);
   EXPECT_NE(pixelOf(6), page6);
   EXPECT_EQ(pixelOf(0), page0);

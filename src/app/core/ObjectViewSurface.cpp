@@ -151,23 +151,31 @@ void ComposeObjectView(ViewSurface& surface, ViewOverlay& overlay, ObjectViewSta
   if (refresh.machine) ClearScreen(refresh.machine->screen);
 }
 
-void ZoomViewSurface(const ViewSurface& surface, int32_t zoom, int32_t clientWidth, ViewPicture& zoomed) {
+void ZoomViewSurface(const ViewSurface& surface, int32_t zoom, int32_t clientWidth, int32_t top, int32_t rows,
+                     ViewPicture& zoomed) {
   zoom = ClampZoom(zoom);
+  top = std::clamp(top, 0, VIEW_SURFACE_HEIGHT * zoom);
   zoomed.width = std::max(0, clientWidth - VIEW_ROW_RULER_WIDTH);
-  zoomed.height = VIEW_SURFACE_HEIGHT * zoom;
+  zoomed.height = std::clamp(rows, 0, VIEW_SURFACE_HEIGHT * zoom - top);
   zoomed.pixels.resize(size_t(zoomed.width) * size_t(zoomed.height));
-  if (zoomed.width == 0) return;
-  // One widened row per surface row, then copied down zoom - 1 times.
-  for (int32_t y = 0; y < VIEW_SURFACE_HEIGHT; ++y) {
-    uint32_t* target = zoomed.pixels.data() + size_t(y) * size_t(zoom) * size_t(zoomed.width);
-    const uint32_t* source = surface.pixels.empty() ? nullptr : surface.pixels.data() + size_t(y) * size_t(surface.width);
-    for (int32_t x = 0; x < zoomed.width; ++x) {
-      const int32_t sourceX = x / zoom;
-      target[x] = source && sourceX < surface.width ? source[sourceX] : 0xFFFFFFFFu;
+  if (zoomed.width == 0 || zoomed.height == 0 || surface.pixels.empty()) return;
+  const int32_t sourceColumns = std::min(surface.width, (zoomed.width + zoom - 1) / zoom);
+  const size_t rowLength = size_t(zoomed.width);
+  // Each surface row is widened once, then copied to the rows below it that repeat it.
+  for (int32_t y = 0; y < zoomed.height;) {
+    const int32_t sourceRow = (top + y) / zoom;
+    const int32_t repeats = std::min(zoom - (top + y) % zoom, zoomed.height - y);
+    uint32_t* target = zoomed.pixels.data() + size_t(y) * rowLength;
+    const uint32_t* source = surface.pixels.data() + size_t(sourceRow) * size_t(surface.width);
+    for (int32_t x = 0; x < sourceColumns; ++x) {
+      const int32_t left = x * zoom;
+      std::fill_n(target + left, std::min(zoom, zoomed.width - left), source[x]);
     }
-    for (int32_t copy = 1; copy < zoom; ++copy) {
-      std::copy_n(target, zoomed.width, target + size_t(copy) * size_t(zoomed.width));
+    if (sourceColumns * zoom < zoomed.width) {
+      std::fill(target + sourceColumns * zoom, target + rowLength, 0xFFFFFFFFu);
     }
+    for (int32_t copy = 1; copy < repeats; ++copy) std::copy_n(target, rowLength, target + size_t(copy) * rowLength);
+    y += repeats;
   }
 }
 

@@ -92,7 +92,9 @@ struct ViewPicture {
 
 /// The part of the surface a client area `clientWidth` wide shows, each pixel repeated `zoom`
 /// times across and down (nearest neighbour, so the picture stays crisp): clientWidth - 21
-/// wide (at least 0), 272 zoom tall.
-void ZoomViewSurface(const ViewSurface& surface, int32_t zoom, int32_t clientWidth, ViewPicture& zoomed);
+/// wide (at least 0), and of the 272 zoom rows those from `top` on, at most `rows` of them (the
+/// ones the window shows; enlarging only those keeps a zoomed refresh near the cost of 1x).
+void ZoomViewSurface(const ViewSurface& surface, int32_t zoom, int32_t clientWidth, int32_t top, int32_t rows,
+                     ViewPicture& zoomed);
 
 }  // namespace bw

@@ -14,11 +14,18 @@ namespace {
 constexpr uint32_t LAST_PAGE = 255;  // the game keeps the page in one byte
 constexpr size_t PAGE_PIXELS = size_t(ROOM_PICTURE_WIDTH) * ROOM_PICTURE_HEIGHT;
 
-// FNV-1a, 64 bits: cheap enough to run over the whole image on every refresh.
+// FNV-1a over 64-bit words (bytes for the tail): cheap enough to run over the whole image on
+// every refresh.
 struct KeyHash {
   uint64_t value = 0xCBF29CE484222325ull;
   void Add(const uint8_t* bytes, size_t count) {
-    for (size_t i = 0; i < count; ++i) value = (value ^ bytes[i]) * 0x100000001B3ull;
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+      uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      value = (value ^ word) * 0x100000001B3ull;
+    }
+    for (; i < count; ++i) value = (value ^ bytes[i]) * 0x100000001B3ull;
   }
   void Add(uint64_t number) {
     uint8_t bytes[8];
@@ -44,13 +51,17 @@ ListSpan SpanOf(const Workspace& ws, ListKind kind) {
   return span;
 }
 
-// The records of one list on pages first ... last, with their pages and order.
-void AddRecords(KeyHash& hash, const Workspace& ws, ListKind kind, int64_t first, int64_t last) {
+// The records a page's picture shows: the terrain of the page itself (what earlier pages carry
+// in is in the start parameters; later pages draw only on themselves), and the sprites of the
+// page and its neighbours (enemies, springboards and flags reach across a page edge).
+void AddRecords(KeyHash& hash, const Workspace& ws, ListKind kind, uint32_t page) {
   CommandCursor cursor;
   for (bool ok = OpenListCursor(cursor, ws, kind, CURRENT_ROOM); ok; ok = NextRecord(cursor)) {
-    if (int64_t(cursor.page) < first || int64_t(cursor.page) > last) continue;
-    hash.Add((uint64_t(cursor.index) << 32) | cursor.page);
+    const int64_t distance = int64_t(cursor.page) - int64_t(page);
+    if (distance < -1 || distance > 1) continue;
     const BadguysCommand bytes = cursor.Bytes();
+    if (kind == TERRAIN_LIST && distance != 0 && !TerrainRecordMakesSprite(bytes.data())) continue;
+    hash.Add(cursor.page);
     hash.Add(bytes.data(), bytes.size());
   }
 }
@@ -78,7 +89,8 @@ uint64_t RoomImageKey(const Workspace& ws) {
   // The room's own lists are left out: their records go into the page keys instead.
   ListSpan spans[2] = {SpanOf(ws, TERRAIN_LIST), SpanOf(ws, ENEMY_LIST)};
   std::sort(std::begin(spans), std::end(spans), [](const ListSpan& a, const ListSpan& b) { return a.first < b.first; });
-  uint32_t from = 0;
+  // The image as the machine loads it: the trainer's and the program's space, and the CHR.
+  uint32_t from = TRAINER_ADDRESS;
   for (const ListSpan& span : spans) {
     if (span.first > from) hash.Add(rom.cpuSpace.data() + from, std::min<size_t>(span.first, CPU_SPACE_SIZE) - from);
     from = std::max(from, std::min<uint32_t>(span.end, CPU_SPACE_SIZE));
@@ -108,9 +120,8 @@ uint64_t RoomPageKey(const Workspace& ws, uint64_t imageKey, uint32_t page) {
   FillRoomHeaderParams(ws, CURRENT_ROOM, params);
   ScanStartPage(ws, CURRENT_ROOM, page, ws.rom.At(params.terrainAddress + 1u) >> 6, params);
   hash.Add(reinterpret_cast<const uint8_t*>(&params), sizeof params);
-  // Sprites of the neighbouring pages reach in, and the game builds the next page along.
-  AddRecords(hash, ws, TERRAIN_LIST, int64_t(page) - 1, int64_t(page) + 1);
-  AddRecords(hash, ws, ENEMY_LIST, int64_t(page) - 1, int64_t(page) + 1);
+  AddRecords(hash, ws, TERRAIN_LIST, page);
+  AddRecords(hash, ws, ENEMY_LIST, page);
   return hash.value;
 }
 

@@ -3,9 +3,9 @@
 // stored with a key made of everything its rendering reads: the image outside the room's own
 // lists (program, CHR, the other rooms), the world, area and room number, the renderer's start
 // parameters for the page (the header, the scenery and background in force, the objects carried
-// in from earlier pages) and the records of the page and its neighbours. An edit thus re-renders
-// just the pages whose key it changes: the object's page, the pages an object reaches into and
-// the neighbours whose sprites it can touch.
+// in from earlier pages), the terrain of the page and the sprites of the page and its
+// neighbours. An edit thus re-renders just the pages whose key it changes: the object's page,
+// the pages an object reaches into and the neighbours its sprites can touch.
 
 #include <cstdint>
 #include <functional>
