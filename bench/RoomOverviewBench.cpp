@@ -29,19 +29,8 @@ std::unique_ptr<Workspace> SixteenPageRoom() {
   return bench::FixtureWorkspace(terrain, enemies);
 }
 
-struct Fixture {
-  std::unique_ptr<Workspace> ws = SixteenPageRoom();
-  std::unique_ptr<NesMachine> machine = std::make_unique<NesMachine>();
-
-  bool Ready(benchmark::State& state) {
-    if (!ws) {
-      state.SkipWithError("the fixture cartridge is not built (tests/asm)");
-      return false;
-    }
-    NesInit(*machine);
-    DecodePatternTables(*machine, ws->rom.chr.data(), CHR_SIZE);
-    return true;
-  }
+struct Fixture : bench::MachineFixture {
+  Fixture() : MachineFixture(SixteenPageRoom()) {}
 };
 
 // One terrain object of page 8 changes its kind back and forth; each refresh renders that page.
