@@ -71,7 +71,8 @@ TEST_F(CliTest, StringsAndLoopsShowWhatTheDialogsShow) {
 TEST_F(CliTest, ObjectsListsARoomAsTheObjectListShowsIt) {
   RomFixture fixture =
       RomFixture()
-          .Room(0x20, {0x00, 0x00, 0x10, 0x00, 0x25, 0x91, 0x0D, 0x05}, {0x20, 0x37, 0x6E, 0x41, 0x02, 0x8F, 0x03})
+          .Room(0x20, {0x00, 0x00, 0x10, 0x00, 0x31, 0x07, 0x25, 0x91, 0x0D, 0x05},
+                {0x20, 0x37, 0x6E, 0x41, 0x02, 0x8F, 0x03})
           .Room(0x41, {0, 0})
           .Areas({0x20});
   test::WriteBytesToFile(rom, fixture.FileBytes());
@@ -79,6 +80,7 @@ TEST_F(CliTest, ObjectsListsARoomAsTheObjectListShowsIt) {
   EXPECT_EQ(terrain.code, 0) << terrain.err;
   EXPECT_EQ(terrain.out,
             "10 00       0  (1,0)     ?ﾌﾞﾛｯｸ(ﾊﾟﾜｰｷﾉｺ)\n"
+            "31 07       0  (3,1)     ﾚﾝｶﾞﾌﾞﾛｯｸ(10ｺｲﾝ)\n"
             "25 91       1  (2,5)     長さ2のｱｽﾚﾁｯｸ台(砲台)\n"
             "0d 05       5  (0,13)    ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞ:05\n");
   CliRun enemies = RunTool({"objects", rom, "0x20", "--enemies"});
