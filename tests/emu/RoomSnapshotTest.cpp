@@ -331,7 +331,10 @@ TEST(BuildSpriteOverlay, LiftsFollowTheAreaAndTheWorld) {
 
 TEST(BuildSpriteOverlay, SpringboardAndFlagAfterTheEnemies) {
   RomFixture fixture =
-      RomFixture().Room(GROUND, {0x00, 0x00, 0x35, 0x0F, 0x4D, 0xC1}, {0x0F, 0x01, 0x15, 0x06}).Areas({GROUND});
+      // The springboard is single block 0x0B; the unused 0x0F beside it gets no sprites.
+      RomFixture()
+          .Room(GROUND, {0x00, 0x00, 0x35, 0x0B, 0x56, 0x0F, 0x4D, 0xC1}, {0x0F, 0x01, 0x15, 0x06})
+          .Areas({GROUND});
   const std::vector<Sprite> page0 = {
       {112, 0xF2, 0x02, 48}, {112, 0xF2, 0x42, 56}, {120, 0xF3, 0x02, 48},
       {120, 0xF3, 0x42, 56}, {128, 0xF2, 0x82, 48}, {128, 0xF2, 0xC2, 56},
@@ -348,7 +351,7 @@ TEST(BuildSpriteOverlay, StopsAtSixtyFourSpritesInListOrder) {
   // Five 16-tile enemies on page 1, then a springboard: the first four enemies fill the table.
   Bytes enemies = {0x0F, 0x01};
   for (uint8_t column = 0; column < 5; ++column) enemies.insert(enemies.end(), {uint8_t(column * 0x30 + 2), 0x2D});
-  RomFixture fixture = RomFixture().Room(GROUND, {0x00, 0x00, 0x05, 0x80, 0x35, 0x0F}, enemies).Areas({GROUND});
+  RomFixture fixture = RomFixture().Room(GROUND, {0x00, 0x00, 0x05, 0x80, 0x35, 0x0B}, enemies).Areas({GROUND});
   std::vector<Sprite> sprites = Overlay(fixture, GROUND, 1);
   ASSERT_EQ(sprites.size(), 64u);
   EXPECT_EQ(sprites[0], (Sprite{32, 0xBE, 0x41, 0}));
