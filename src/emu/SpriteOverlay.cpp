@@ -50,9 +50,11 @@ void BuildSpriteOverlay(NesMachine& machine, const Workspace& ws, int room, uint
 
   const RomImage& rom = ws.rom;
   int32_t world = ws.editor.world;
-  int32_t area = ws.editor.areaInWorld;
   SpriteDefAdjustments adjustments;
-  adjustments.shortLifts = (rom.At(HARD_WORLD_ADDRESS) <= world && rom.At(HARD_AREA_ADDRESS) <= area) ||
+  // The game shortens lifts in castles and wherever its hard-mode flag is on (the pictures are
+  // drawn for the first quest).
+  adjustments.shortLifts = HardModeFlag(uint8_t(world), uint8_t(ws.editor.roomInWorld), false,
+                                        rom.At(HARD_WORLD_ADDRESS), rom.At(HARD_AREA_ADDRESS)) ||
                            AreaTypeOf(ResolveRoom(ws, room)) == AREA_CASTLE;
   adjustments.cloudLifts = (rom.At(TerrainDataAddress(ws, room) + 1u) >> 6) == 3;
   adjustments.lastWorld = world >= ws.editor.numWorlds - 1;
