@@ -79,6 +79,7 @@ MainFrame::~MainFrame() {
   Ws().views = {};
   mState.machine.frameReady = nullptr;
   mState.machine.demoFinished = nullptr;
+  mState.machine.demoProgress = nullptr;
   mState.driver.onStopped = nullptr;
   // The children go while the frame is still whole: their last signals and events find it so.
   mDestroying = true;
