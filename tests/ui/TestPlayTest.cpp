@@ -129,9 +129,15 @@ TEST_F(TestPlayTest, TheDemoRecorderAsksFirstAndItsDemoIsWrittenOnThisThread) {
   EXPECT_EQ(messages, (std::vector<std::string>{"ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを開始します。"}));
   EXPECT_FALSE(Running());
 
+  // Started during a test play (of a fiery player), it starts the first area afresh.
+  state->testPlay.playerState = 2;
+  frame->DoCommand(CMD_TEST_PLAY);
+  ASSERT_TRUE(Running());
   answers = {MessageAnswer::Ok};
   frame->DoCommand(CMD_DEMO_RECORDER);
   EXPECT_TRUE(Running());
+  EXPECT_EQ(Nes().memory[0x0756], 0);  // a small player, whatever the test-play settings
+  EXPECT_EQ(Nes().memory[0x0754], 1);
   EXPECT_TRUE(EmulatorActive());
   ASSERT_TRUE(PlayFrames(2));
   EXPECT_TRUE(Nes().demoRecording);
