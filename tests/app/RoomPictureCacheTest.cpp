@@ -82,7 +82,7 @@ TEST(RoomPictureCache, AnEditRendersItsPageAgainAndLeavesTheOthers) {
 
   // So does a springboard's; other terrain on a neighbouring page does not.
   renderer.drawn.clear();
-  ws->rom.At(RecordAddress(*ws, 6) + 1) = 0x8F;
+  ws->rom.At(RecordAddress(*ws, 6) + 1) = 0x8B;  // the springboard
   cache.Update(*ws, 0, 7, renderer.Renderer());
   EXPECT_EQ(renderer.drawn, (std::set<uint32_t>{5, 6, 7}));
 }
