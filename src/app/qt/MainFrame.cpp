@@ -197,11 +197,12 @@ void MainFrame::SetOverviewShown(bool shown) {
 void MainFrame::ArrangeFirstStart() {
   LayoutFrame();
   const QSize decoration = mObjectViewFrame->SizeForClient(QSize(0, 0));
-  // The log view gives up height until the overview and the whole view fit above it; it keeps
-  // a few lines.
+  // The log view gives up height until it takes a sixth of the frame, or less when the overview
+  // and the whole view would not fit above it otherwise; it keeps a few lines.
   const int needed = (mOverviewFrame ? OVERVIEW_HEIGHT + decoration.height() : 0) +
                      mObjectView->ClientSizeForPages(1).height() + decoration.height();
-  const int lacking = needed - mMdi->viewport()->height();
+  const int lacking = std::max(needed - mMdi->viewport()->height(),
+                               mLogView ? mLogView->height() - mClient->height() / 6 : 0);
   if (lacking > 0 && mLogView && mSplitter) {
     constexpr int MIN_LOG_HEIGHT = 48;
     const int statusHeight = mStatusBar ? mStatusBar->sizeHint().height() : 0;
