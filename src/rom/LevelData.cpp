@@ -160,6 +160,25 @@ bool EncodeList(ListKind kind, const std::vector<ListItem>& items, std::vector<u
   return true;
 }
 
+bool ListStandsAlone(const Workspace& ws, ListKind kind, const ListSpan& span, const LevelRegion& region) {
+  if (!span.valid) return false;
+  const uint32_t end = span.start + span.length;
+  // Another list starting inside this one, this one starting inside another, or a list of the
+  // other kind at the same place.
+  for (ListKind other : {TERRAIN_LIST, ENEMY_LIST}) {
+    const auto& pointers = other == TERRAIN_LIST ? ws.tables.terrainPointer : ws.tables.enemyPointer;
+    for (uint16_t pointer : pointers) {
+      if (pointer > span.start && pointer < end) return false;
+      if (pointer == span.start && other != kind) return false;
+      if (pointer < span.start && pointer >= region.begin) {
+        ListSpan before = SpanAt(ws, other, pointer, region);
+        if (!before.valid || pointer + before.length > span.start) return false;
+      }
+    }
+  }
+  return true;
+}
+
 SpliceResult SpliceList(Workspace& ws, ListKind kind, RoomId room, const std::vector<uint8_t>& records,
                         uint32_t& missing) {
   missing = 0;
@@ -168,12 +187,7 @@ SpliceResult SpliceList(Workspace& ws, ListKind kind, RoomId room, const std::ve
   ListSpan span = ListSpanOf(ws, kind, room);
   if (!span.valid) return SpliceResult::NotLevelData;
   const uint32_t oldEnd = span.start + span.length;
-  // Another list starting inside this one would be cut apart.
-  for (const auto* pointers : {&ws.tables.terrainPointer, &ws.tables.enemyPointer}) {
-    for (uint16_t pointer : *pointers) {
-      if (pointer > span.start && pointer < oldEnd) return SpliceResult::NotLevelData;
-    }
-  }
+  if (!ListStandsAlone(ws, kind, span, region)) return SpliceResult::NotLevelData;
   if (records.size() > LIST_RECORD_LIMIT) {
     missing = uint32_t(records.size() - LIST_RECORD_LIMIT);
     return SpliceResult::ListFull;

@@ -78,6 +78,10 @@ ListItem MakeItem(ListKind kind, const uint8_t* bytes, uint32_t length, uint32_t
 /// The record's column (the same bit field for both kinds).
 inline uint32_t ItemColumn(const ListItem& item) { return item.bytes[0] >> 4; }
 
+/// Whether the list lies inside the region, terminated, and overlaps no other list of either
+/// kind: only then can it change length, or a byte of it change, without touching another.
+bool ListStandsAlone(const Workspace& ws, ListKind kind, const ListSpan& span, const LevelRegion& region);
+
 /// Replaces the room's records by `records`, moving the rest of the region and correcting the
 /// room pointers of both kinds. `missing` receives the bytes that do not fit (0 when it fits).
 /// Changes nothing unless it fits.

@@ -97,6 +97,8 @@ std::vector<uint32_t> TransfersInto(const Workspace& ws, RoomId room) {
   std::set<uint16_t> seen;
   for (RoomId id : ListRoomIds(ws)) {
     if (!seen.insert(EnemyDataAddress(ws, id)).second) continue;
+    // Only lists of their own: a byte changed in an overlapping one would change another.
+    if (!ListStandsAlone(ws, ENEMY_LIST, ListSpanOf(ws, ENEMY_LIST, id), LevelRegionOf(ws, ENEMY_LIST, id))) continue;
     CommandCursor cursor;
     for (bool ok = OpenEnemyCursor(cursor, ws, id, WalkBounds::Unprotected); ok; ok = NextEnemy(cursor)) {
       if (cursor.length == 3 && (cursor.Byte(1) & 0x7F) == room) found.push_back(cursor.record + 2);
@@ -112,6 +114,9 @@ struct HalfwayPlace {
 
 std::vector<HalfwayPlace> HalfwayPlacesOf(const Workspace& ws, RoomId room) {
   std::vector<HalfwayPlace> places;
+  // A halfway table over the room tables or the level data is no table to follow.
+  uint32_t table = ws.rom.Word(HALFWAY_TABLE_POINTER);
+  if (table + 16 > ENEMY_POINTERS_LOW && table < LEVEL_DATA_END) return places;
   for (uint32_t k = 0; k < AREA_COUNT; ++k) {
     if ((ws.tables.areaList[k] & 0x7F) != room) continue;
     AreaPlace place;

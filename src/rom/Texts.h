@@ -81,6 +81,9 @@ inline constexpr const char* EDIT_WRONG_KIND =
 inline constexpr const char* CLIP_NO_KIND = "1行目が terrain でも enemies でもありません。";  // en: "The first line is neither terrain nor enemies."
 inline constexpr const char* CLIP_BAD_LINE = "%d行目: %s";                     // en: "Line %d: %s"
 inline constexpr const char* CLIP_EMPTY = "ｵﾌﾞｼﾞｪｸﾄがありません。";          // en: "No objects."
+// The level data's free bytes and the room's list sizes (printf format).
+inline constexpr const char* FREE_SPACE_STATUS =
+    "空き %uﾊﾞｲﾄ  地形 %u/%u  敵 %u/%u";  // en: "%u bytes free  terrain %u/%u  enemies %u/%u"
 // The tags of the clipboard text's first line (not translated: they are a file format).
 inline constexpr const char* CLIP_TERRAIN = "terrain";
 inline constexpr const char* CLIP_ENEMIES = "enemies";

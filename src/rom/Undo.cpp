@@ -99,6 +99,7 @@ void CloseOpenStep(UndoSnapshot& undo, const RomImage& rom) {
 }
 
 void CopyIntoSnapshot(UndoSnapshot& undo, const RomImage& rom, const char* label) {
+  if (undo.holding && undo.available) return;
   CloseOpenStep(undo, rom);
   undo.cpuSpace = rom.cpuSpace;
   undo.chr = rom.chr;
@@ -128,10 +129,12 @@ void CancelOpenStep(UndoSnapshot& undo, RomImage& rom) {
   rom.chr = undo.chr;
   rom.trainerSize = undo.trainerSize;
   undo.available = false;
+  undo.holding = false;
   undo.label.clear();
 }
 
 void DropSnapshot(UndoSnapshot& undo) {
+  undo.holding = false;
   undo.label.clear();
   undo.available = false;
   undo.steps.clear();
@@ -151,6 +154,7 @@ namespace {
 
 void FollowHistory(Workspace& ws) {
   ws.rom.modified = ws.undo.savedPosition != std::ptrdiff_t(ws.undo.position);
+  ws.editor.marked.clear();
   ws.editor.snapshotPending = true;
   RebuildRoomTables(ws);
   Notify(ws.views.giveChrToEmulator);

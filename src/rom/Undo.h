@@ -37,6 +37,7 @@ struct UndoSnapshot {
   uint32_t trainerSize = 0;
   std::string label;
   bool available = false;  // a step is open
+  bool holding = false;    // new snapshots join the open step (an insert and its edit dialog)
 
   std::vector<UndoStep> steps;  // closed steps; [0, position) are done, the rest can be redone
   size_t position = 0;
