@@ -139,6 +139,9 @@ void MainFrame::CommandImportChr() {
   if (result.error != RomFileError::None) ShowMessage(this, Warning(RomFileErrorText(result.error)));
   if (!result.ok) return;
   if (!result.logLine.empty()) LogWrite(result.logLine);
+  // The new CHR is a change of the image like any other: closing asks to save it.
+  ws.rom.modified = true;
+  UpdateTitle();
   ChrChanged();
 }
 
