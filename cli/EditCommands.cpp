@@ -148,7 +148,8 @@ int CommandFree(const CommandContext& context) {
 int CommandEdit(const CommandContext& context) {
   std::string output;
   std::vector<Operation> operations;
-  if (context.args.raw.empty() || !ParseEditArgs(context, output, operations)) {
+  const std::vector<std::string>& raw = context.args.raw;
+  if (raw.empty() || raw[0].empty() || raw[0][0] == '-' || !ParseEditArgs(context, output, operations)) {
     context.err << "usage: brickwright-cli edit " << EDIT_USAGE << "\n";
     return 2;
   }

@@ -181,6 +181,7 @@ TEST_F(CliTest, EditAppliesItsOperationsInOrderAndWritesOnlyWhenAllSucceed) {
       {{"edit", rom, "-o", refused, "--insert-page", "20", "0", "--enemies"}, 2, "usage:"},
       {{"edit", rom, "-o", refused, "--enemies"}, 2, "usage:"},
       {{"edit"}, 2, "usage:"},
+      {{"edit", "-o", refused, rom, "--delete", "20", "0"}, 2, "usage:"},
   };
   for (const Case& c : cases) {
     CliRun failed = RunTool(c.args);
