@@ -4,8 +4,14 @@
 #include <filesystem>
 #include <thread>
 
+#include <csignal>
+
 #include "FrameFixture.h"
 #include "app/core/Commands.h"
+#include "app/core/RecoveryFile.h"
+#include "app/core/Texts.h"
+#include "rom/AtomicFile.h"
+#include "rom/Format.h"
 #include "rom/Texts.h"
 
 namespace bw::test {
@@ -275,6 +281,72 @@ TEST_F(FileCommandsTest, TheFileDialogsOfferTheirFiltersAndSaveAsAsksBeforeOverw
   chosen = RunFileDialog(frame.get(), {FileDialogKind::SaveAs, folder.File("")});
   EXPECT_TRUE(chosen.accepted);
   EXPECT_EQ(chosen.path, folder.File("fresh.nes"));
+}
+
+TEST_F(FileCommandsTest, ASignalEndsTheEditorAndTheNextStartOffersTheUnsavedEdit) {
+  Modify();
+  auto sent = std::chrono::steady_clock::now();
+  std::raise(SIGTERM);
+  ASSERT_TRUE(WaitFor([this] { return !frame->isVisible(); })) << "the frame closed";
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1));
+  EXPECT_TRUE(messages.empty()) << "no question on the way out";
+  EXPECT_EQ(ReadFileBytes(path), original) << "the file is not written";
+  frame.reset();
+
+  struct Case {
+    const char* name;
+    MessageAnswer answer;
+  } cases[] = {{"declined", MessageAnswer::No}, {"restored and saved", MessageAnswer::Yes}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.answer == MessageAnswer::Yes) {
+      // Signalled again, with the edit.
+      Start(path);
+      Modify();
+      frame->EndBySignal();
+      frame.reset();
+    }
+    messages.clear();
+    answers = {c.answer};
+    Start();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], Format(apptexts::RECOVERY_QUESTION, path.c_str()));
+    if (c.answer == MessageAnswer::No) {
+      EXPECT_FALSE(state->ws->rom.loaded);
+      EXPECT_FALSE(FindRecovery()) << "declined edits are removed";
+      continue;
+    }
+    ASSERT_TRUE(state->ws->rom.loaded);
+    EXPECT_EQ(state->ws->rom.path, path);
+    EXPECT_TRUE(state->ws->rom.modified);
+    EXPECT_EQ(state->ws->rom.At(0x9000), uint8_t(original[16 + 0x1000] ^ 0xFF));
+    ASSERT_TRUE(FindRecovery()) << "kept until saved";
+    state->confirmOverwrite = false;
+    frame->DoCommand(CMD_SAVE);
+    EXPECT_EQ(uint8_t(ReadFileBytes(path)[16 + 0x1000]), uint8_t(original[16 + 0x1000] ^ 0xFF));
+    EXPECT_FALSE(FindRecovery()) << "saved edits are removed";
+  }
+}
+
+TEST_F(FileCommandsTest, OpenOffersTheBackupOfAnInterruptedSave) {
+  const std::string meant = std::string(original).replace(16, 1, "\x5A");
+  for (MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+    // What a kill in the middle of an in-place save leaves: a cut file and the old content.
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(ContentHash(meant)));
+    std::string backup = StateFileFor("backups", path, std::string("-") + hex + ".nes");
+    fs::create_directories(fs::path(backup).parent_path());
+    WriteBytesToFile(backup, original);
+    WriteBytesToFile(path, meant.substr(0, 20000));
+    messages.clear();
+    answers = {answer};
+    Start(path);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0], apptexts::INTERRUPTED_SAVE_QUESTION);
+    EXPECT_EQ(state->ws->rom.loaded, answer == MessageAnswer::Yes);
+    EXPECT_EQ(ReadFileBytes(path), answer == MessageAnswer::Yes ? original : meant.substr(0, 20000));
+    EXPECT_FALSE(fs::exists(backup));
+  }
 }
 
 }  // namespace
