@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <filesystem>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "app/core/Commands.h"
 #include "app/core/RecoveryFile.h"
 #include "app/core/Texts.h"
+#include "platform/Joystick.h"
 #include "rom/AtomicFile.h"
 #include "rom/Format.h"
 #include "rom/Texts.h"
@@ -284,6 +286,9 @@ TEST_F(FileCommandsTest, TheFileDialogsOfferTheirFiltersAndSaveAsAsksBeforeOverw
 }
 
 TEST_F(FileCommandsTest, ASignalEndsTheEditorAndTheNextStartOffersTheUnsavedEdit) {
+  // With the joystick library started, which would take the signal for itself.
+  JoystickReading reading;
+  ReadFirstJoystick(state->joystick, reading);
   Modify();
   auto sent = std::chrono::steady_clock::now();
   std::raise(SIGTERM);
@@ -326,6 +331,32 @@ TEST_F(FileCommandsTest, ASignalEndsTheEditorAndTheNextStartOffersTheUnsavedEdit
     EXPECT_EQ(uint8_t(ReadFileBytes(path)[16 + 0x1000]), uint8_t(original[16 + 0x1000] ^ 0xFF));
     EXPECT_FALSE(FindRecovery()) << "saved edits are removed";
   }
+}
+
+// The editor as users run it, on the offscreen platform: a SIGTERM ends it promptly and normally.
+TEST(EditorProcessTest, SigtermEndsTheRunningEditorWithinASecond) {
+  TemporaryFolder home;
+  std::string image = home.File("game.nes");
+  WriteBytesToFile(image, RomFixture().FileBytes());
+  QProcess editor;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home.File("config")));
+  environment.insert(QStringLiteral("XDG_STATE_HOME"), QString::fromStdString(home.File("state")));
+  editor.setProcessEnvironment(environment);
+  editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  editor.start(QStringLiteral(BW_EDITOR_PROGRAM), {QString::fromStdString(image)});
+  ASSERT_TRUE(editor.waitForStarted(10000));
+  // Time for it to reach its event loop (a signal that came earlier would end it as well).
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  ASSERT_EQ(editor.state(), QProcess::Running);
+  auto sent = std::chrono::steady_clock::now();
+  ::kill(pid_t(editor.processId()), SIGTERM);
+  ASSERT_TRUE(editor.waitForFinished(5000));
+  auto took = std::chrono::steady_clock::now() - sent;
+  EXPECT_LT(took, std::chrono::seconds(1)) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+  EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << "ended by its own handler, not by the signal";
+  EXPECT_EQ(editor.exitCode(), 0);
 }
 
 TEST_F(FileCommandsTest, OpenOffersTheBackupOfAnInterruptedSave) {
