@@ -373,6 +373,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<std::string> FindInterruptedSave(const std::string& path) {
+  if (path.empty()) return std::nullopt;
   std::string prefix = StateFileFor("backups", path, "-");
   if (prefix.empty()) return std::nullopt;
   fs::path prefixPath(prefix);

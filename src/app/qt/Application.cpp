@@ -32,7 +32,7 @@ ShowState RequestedShowState() {
   return ShowState::Normal;
 }
 
-// SIGTERM and SIGINT arrive through a pipe, so the frame ends in the event loop and not inside
+// SIGTERM, SIGINT and SIGHUP arrive through a pipe, so the frame ends in the event loop and not inside
 // the handler.
 int gSignalPipe[2] = {-1, -1};
 
@@ -52,6 +52,8 @@ void InstallTerminationHandlers() {
   action.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
+  // The terminal closing (or a logout) ends the editor the same way.
+  sigaction(SIGHUP, &action, nullptr);
 }
 
 }  // namespace

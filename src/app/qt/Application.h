@@ -15,7 +15,7 @@ enum class ShowState;
 /// and otherwise opens `imagePath` when it is not empty. The caller owns the frame.
 std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, const std::string& imagePath);
 
-/// Ends `frame` (MainFrame::EndBySignal) on SIGTERM and SIGINT.
+/// Ends `frame` (MainFrame::EndBySignal) on SIGTERM, SIGINT and SIGHUP.
 void WatchTerminationSignals(MainFrame& frame);
 
 /// The start-up steps after the windows: the test-play settings from the ini file, the
