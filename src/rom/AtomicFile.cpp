@@ -380,13 +380,20 @@ std::optional<std::string> FindInterruptedSave(const std::string& path) {
   std::string start = prefixPath.filename().string();
   std::error_code error;
   std::vector<std::pair<fs::file_time_type, std::string>> found;
+  std::vector<std::string> stale;
   for (const auto& entry : fs::directory_iterator(prefixPath.parent_path(), error)) {
     std::string name = entry.path().filename().string();
+    // A kill while a backup was being written may have left one of our temporaries.
+    if (name.compare(0, start.size() + 1, "." + start) == 0 && name.find(TEMPORARY_INFIX) != std::string::npos) {
+      stale.push_back(entry.path().string());
+      continue;
+    }
     if (name.size() == start.size() + 16 + 4 && name.compare(0, start.size(), start) == 0 &&
         name.compare(name.size() - 4, 4, ".nes") == 0) {
       found.emplace_back(entry.last_write_time(error), entry.path().string());
     }
   }
+  for (const std::string& file : stale) ::unlink(file.c_str());
   std::sort(found.rbegin(), found.rend());  // the newest first
   std::string now;
   bool readable = ReadRegularFile(ResolveLinks(path), BACKUP_READ_LIMIT, now) == FileReadError::None;
