@@ -1,6 +1,7 @@
 // Writes the fuzz targets' seed corpora (fuzz/corpus/<target>/) from the test fixture images:
 // a few rooms of each kind, world-end markers, a trainer and trailing bytes, so that every
-// target starts from inputs that reach deep into the code. No game data is involved.
+// target starts from inputs that reach deep into the code (the play-input target gets short
+// scripts). No game data is involved.
 //   make_fuzz_seeds <corpus folder>
 #include <cstdio>
 #include <filesystem>
@@ -71,5 +72,9 @@ int main(int argc, char** argv) {
     Save(corpus / "editing", "tables" + n, tables.substr(0, 2048));
     Save(corpus / "area_types", "tables" + n, tables.substr(0, 1024));
   }
+  // The play command's input scripts are text, not images: a run to the right with jumps, and
+  // every spelling the parser knows.
+  Save(corpus / "play_input", "run", "R\nR\nR A\nR A\nR B\n-\n\nR\n");
+  Save(corpus / "play_input", "spellings", "select,START\nUp down LEFT right\nu d l r b\n   \r\nA,B\n");
   return 0;
 }
