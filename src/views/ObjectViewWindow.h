@@ -13,6 +13,8 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QWidget>
+
+class QPainter;
 #include <cstdint>
 
 #include "app/core/ObjectViewGeometry.h"
@@ -87,6 +89,9 @@ class ObjectViewWindow : public QWidget {
   /// The pages on screen changed (scrolling, resizing, zooming, a refresh): the first page and
   /// how many are shown.
   void PagesShown(int32_t first, int32_t count);
+  /// A room edit from the popup (main menu ids: insert, paste, cut, copy, delete, pages) at
+  /// the right-clicked cell.
+  void RoomEditRequested(uint32_t id, uint32_t page, uint32_t column, uint32_t row);
 
  protected:
   bool event(QEvent* event) override;
@@ -106,6 +111,11 @@ class ObjectViewWindow : public QWidget {
   void Select(const QPoint& point, const QPoint& globalPoint);
   void DragStep(const QPoint& point);
   void ShowPopup(const QPoint& point, const QPoint& globalPoint);
+  // The selection of several objects: Shift+click marks, a band dragged from an empty cell.
+  bool MarkWithShift(const QPoint& point, Qt::KeyboardModifiers modifiers);
+  void StartBand(const ViewCell& cell);
+  void FinishBand();
+  void PaintMarks(QPainter& p) const;
   void PlaceChildren();
   // Zoom and scrolling: the scroll bars follow the view, the picture is enlarged after each
   // composition, the rulers follow both.
@@ -131,6 +141,8 @@ class ObjectViewWindow : public QWidget {
   int32_t mRoomPages = 1;
   ViewPicture mZoomed;  // the visible part of the surface at the zoom (unused at 1x)
   RoomPictureCache mCache;
+  bool mBanding = false;
+  ViewCell mBandStart, mBandEnd;
 };
 
 /// The object view's MDI frame: a minimise box only, it cannot be closed, and its size keeps
