@@ -37,10 +37,22 @@ size_t CharacterCount(const std::string& utf8) {
   return count;
 }
 
-RomFileResult Failure(RomFileError error) {
+RomFileResult Failure(RomFileError error, std::string reason = {}) {
   RomFileResult result;
   result.error = error;
+  result.reason = std::move(reason);
   return result;
+}
+
+// The size of an open file, for the message about a file too short.
+unsigned long long FileSize(std::FILE* file) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return 0;
+  long size = std::ftell(file);
+  return size < 0 ? 0 : (unsigned long long)size;
+}
+
+RomFileResult TooShort(std::FILE* file, uint32_t needed) {
+  return Failure(RomFileError::FormatError, Format(texts::FORMAT_SIZE, FileSize(file), (unsigned long long)needed));
 }
 
 constexpr uint8_t INES_MAGIC[4] = {'N', 'E', 'S', 0x1A};
@@ -59,10 +71,24 @@ const char* RomFileErrorText(RomFileError error) {
   return "";
 }
 
+std::string RomFileMessage(const RomFileResult& result) {
+  std::string text = RomFileErrorText(result.error);
+  if (!result.reason.empty()) text += "\n" + result.reason;
+  return text;
+}
+
+std::string HeaderProblem(const uint8_t* header, bool requireVerticalMirroring) {
+  if (std::memcmp(header, INES_MAGIC, 4) != 0) return texts::FORMAT_NOT_INES;
+  if (header[4] != 2 || header[5] != 1) {
+    unsigned mapper = (header[6] >> 4) | (header[7] & 0xF0);
+    return Format(texts::FORMAT_LAYOUT, mapper, unsigned(header[4]), unsigned(header[5]));
+  }
+  if (requireVerticalMirroring && !(header[6] & FLAG_VERTICAL_MIRRORING)) return texts::FORMAT_MIRRORING;
+  return {};
+}
+
 bool IsAcceptedHeader(const uint8_t* header, bool requireVerticalMirroring) {
-  if (std::memcmp(header, INES_MAGIC, 4) != 0) return false;
-  if (header[4] != 2 || header[5] != 1) return false;
-  return !requireVerticalMirroring || (header[6] & FLAG_VERTICAL_MIRRORING);
+  return HeaderProblem(header, requireVerticalMirroring).empty();
 }
 
 RomFileResult LoadRomImage(RomImage& rom, const std::string& path) {
@@ -79,9 +105,13 @@ RomFileResult LoadRomImage(RomImage& rom, const std::string& path) {
   // The header is replaced even when the check below fails.
   rom.header.fill(0);
   bool complete = ReadExactly(file.get(), rom.header.data(), INES_HEADER_SIZE);
-  if (!complete || !IsAcceptedHeader(rom.header.data(), true)) {
-    return Failure(RomFileError::FormatError);
+  // Too short for a header: an empty or cut image says its size; a few bytes of text are still
+  // not an iNES file.
+  if (!complete && (std::memcmp(rom.header.data(), INES_MAGIC, 4) == 0 || FileSize(file.get()) == 0)) {
+    return TooShort(file.get(), INES_HEADER_SIZE + PRG_SIZE + CHR_SIZE);
   }
+  std::string problem = HeaderProblem(rom.header.data(), true);
+  if (!problem.empty()) return Failure(RomFileError::FormatError, problem);
   if (rom.header[6] & FLAG_TRAINER) {
     rom.trainerSize = TRAINER_SIZE;
     complete = ReadExactly(file.get(), &rom.cpuSpace[TRAINER_ADDRESS], TRAINER_SIZE);
@@ -91,8 +121,9 @@ RomFileResult LoadRomImage(RomImage& rom, const std::string& path) {
   // A truncated file is not a whole image: editing it and saving would write a longer file
   // filled with zeros, so it is refused like any other malformed file.
   if (!complete) {
+    uint32_t needed = INES_HEADER_SIZE + rom.trainerSize + PRG_SIZE + CHR_SIZE;
     rom.trainerSize = 0;
-    return Failure(RomFileError::FormatError);
+    return TooShort(file.get(), needed);
   }
   file.reset();
   rom.loaded = true;
@@ -152,9 +183,10 @@ RomFileResult ImportChrRom(RomImage& rom, UndoSnapshot& undo, const std::string&
   File file = OpenForReading(path);
   if (!file) return Failure(RomFileError::FileNotFound);
   uint8_t header[INES_HEADER_SIZE] = {};
-  if (!ReadExactly(file.get(), header, INES_HEADER_SIZE) || !IsAcceptedHeader(header, false)) {
-    return Failure(RomFileError::FormatError);
-  }
+  bool complete = ReadExactly(file.get(), header, INES_HEADER_SIZE);
+  std::string problem = HeaderProblem(header, false);
+  if (complete && !problem.empty()) return Failure(RomFileError::FormatError, problem);
+  if (!complete) return Failure(RomFileError::FormatError, texts::FORMAT_NOT_INES);
   long skip = long(PRG_SIZE) + ((header[6] & FLAG_TRAINER) ? long(TRAINER_SIZE) : 0);
   uint32_t count = CHR_SIZE;
   if (!whole) {
@@ -164,7 +196,7 @@ RomFileResult ImportChrRom(RomImage& rom, UndoSnapshot& undo, const std::string&
   // Read before anything changes: a source too short to supply the bytes is refused whole.
   std::array<uint8_t, CHR_SIZE> source{};
   if (std::fseek(file.get(), skip, SEEK_CUR) != 0 || !ReadExactly(file.get(), source.data(), count)) {
-    return Failure(RomFileError::FormatError);
+    return TooShort(file.get(), uint32_t(INES_HEADER_SIZE + skip + count));
   }
   CopyIntoSnapshot(undo, rom, texts::UNDO_CHR_IMPORT);
   std::memcpy(rom.chr.data(), source.data(), count);
