@@ -82,8 +82,8 @@ void RoomDestinationDialog::DrawPreview(const std::string& roomText) {
   if (isVisible()) mPreview->ShowRoomPage(roomText, PageText());
 }
 
-void RunSendObjectDialog(Workspace& ws, NesMachine* machine, SendDestination& destination, QWidget* owner) {
-  if (!ws.rom.loaded) return;
+bool RunSendObjectDialog(Workspace& ws, NesMachine* machine, SendDestination& destination, QWidget* owner) {
+  if (!ws.rom.loaded) return false;
   PrepareSendDestination(ws, destination);
   RoomDestinationDialog dialog(ws, machine, owner);
   dialog.SetDestination(RoomIdText(destination.room), std::to_string(destination.page));
@@ -92,7 +92,7 @@ void RunSendObjectDialog(Workspace& ws, NesMachine* machine, SendDestination& de
     if (result.message) ShowMessage(&self, {result.message, MessageButtons::Ok, MessageIcon::Warning});
     return result.close;
   });
-  dialog.exec();
+  return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<RoomChoice> ChooseRoom(const Workspace& ws, NesMachine* machine, QWidget* owner, const char* title,

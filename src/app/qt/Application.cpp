@@ -1,12 +1,16 @@
 #include "app/qt/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "app/core/CommandLine.h"
 #include "app/core/IniFile.h"
+#include "app/core/SettingsStore.h"
+#include "app/core/ShellSettings.h"
 #include "app/qt/EmulatorCommands.h"
 #include "app/qt/GameDataCommands.h"
 #include "app/qt/MachineBinding.h"
@@ -28,6 +32,24 @@ ShowState RequestedShowState() {
 
 }  // namespace
 
+bool LoadQtTranslations(const std::string& language) {
+  static std::unique_ptr<QTranslator> installed;
+  if (installed) {
+    QCoreApplication::removeTranslator(installed.get());
+    installed.reset();
+  }
+  if (language.empty() || language == "en") return true;
+  auto translator = std::make_unique<QTranslator>();
+  // The dialogs and buttons the editor uses are all Qt Base's.
+  if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(language),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return false;
+  }
+  QCoreApplication::installTranslator(translator.get());
+  installed = std::move(translator);
+  return true;
+}
+
 std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, const std::string& imagePath) {
   state.logView = {};
   uint32_t logSetting = 0;
@@ -41,12 +63,13 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
   frame->CreateChildren();
   if (show == ShowState::Normal) frame->RestorePlacements();
   frame->ShowAll(show);
-  state.ws->rom.path = imagePath;
-  if (!imagePath.empty()) frame->OpenRomFile();
+  if (!imagePath.empty()) frame->OpenRomFile(imagePath);
   return frame;
 }
 
 void FinishStartup(ShellState& state) {
+  // The remembered test-play switches first; an ini file beside the program still wins.
+  UnpackTestPlaySwitches(ReadSettingDword(state.store, TESTPLAY_SETTING, 0), state.testPlay);
   ReadTestPlaySettings(state.iniPath, state.testPlay);
   state.accelerators = BuildAcceleratorTable(state.store, state.wheel);
   ReadEditorIni(state.iniPath, state.ini);
@@ -57,6 +80,7 @@ int RunApplication(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brickwright"));
   QApplication::setDesktopFileName(QStringLiteral("brickwright"));
+  LoadQtTranslations("ja");  // the program speaks Japanese; Qt's dialogs and buttons too
 
   // Qt has taken its own options out of the arguments; what is left is the argument text.
   std::vector<std::string> arguments;

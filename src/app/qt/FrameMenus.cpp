@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "app/core/Commands.h"
+#include "app/core/KeyAssignments.h"
 #include "app/core/Texts.h"
 #include "app/qt/Artwork.h"
 #include "app/qt/LogView.h"
@@ -130,8 +131,14 @@ void MainFrame::UpdateMenuState() {
   MenuAction(CMD_TOGGLE_TOOLBAR)->setChecked(mToolBar != nullptr);
   MenuAction(CMD_TOGGLE_STATUS_BAR)->setChecked(mStatusBar != nullptr);
   MenuAction(CMD_TOGGLE_LOG_VIEW)->setChecked(mLogView != nullptr);
-  QString undoText = QString::fromStdString(Format(apptexts::UNDO_MENU_TEXT, UndoLabel(ws).c_str()));
-  MenuAction(CMD_UNDO)->setText(undoText);
+  // Each item shows the key that sends it now, after a tab, as menus do.
+  for (auto& [id, action] : mMenuActions) {
+    std::string text = id == CMD_UNDO ? Format(apptexts::UNDO_MENU_TEXT, UndoLabel(ws).c_str())
+                                      : std::string(apptexts::TextOf(apptexts::MENU_TEXTS, id));
+    const std::string shortcut = ShortcutText(mState.accelerators, id);
+    if (!shortcut.empty()) text += "\t" + shortcut;
+    action->setText(QString::fromStdString(text));
+  }
   MenuInputs inputs;
   inputs.loaded = ws.rom.loaded;
   inputs.running = IsEmulationRunning(mState.driver);
@@ -139,6 +146,7 @@ void MainFrame::UpdateMenuState() {
   inputs.isSubRoom = ws.editor.isSubRoom;
   inputs.canUndo = CanUndo(ws);
   for (auto& [id, action] : mMenuActions) action->setEnabled(IsMenuItemEnabled(id, inputs));
+  UpdateTitle();
 }
 
 }  // namespace bw
