@@ -89,7 +89,9 @@ bool RunSendObjectDialog(Workspace& ws, NesMachine* machine, SendDestination& de
   dialog.SetDestination(RoomIdText(destination.room), std::to_string(destination.page));
   dialog.SetConfirm([&ws, &destination](RoomDestinationDialog& self) {
     SendDialogResult result = ConfirmSendObject(ws, destination, self.RoomText(), self.PageText());
-    if (result.message) ShowMessage(&self, {result.message, MessageButtons::Ok, MessageIcon::Warning});
+    // A refusal always says why: the send's own reason, or a destination that does not parse.
+    const char* why = result.message ? result.message : result.close ? nullptr : viewtexts::SEND_DESTINATION_INVALID;
+    if (why) ShowMessage(&self, {why, MessageButtons::Ok, MessageIcon::Warning});
     return result.close;
   });
   return dialog.exec() == QDialog::Accepted;

@@ -45,6 +45,9 @@ inline constexpr const char* LOOP_FIELD_INVALID =
 inline constexpr const char* STRING_TOO_LONG =
     "この文字列は%d文字までです（入力は%d文字）。";  // en: "This string holds %d characters (%d entered)."
 
+inline constexpr const char* TEST_PLAY_NUMBER_INVALID =
+    "入力された数値が正しくないか範囲外です。";  // en: "A number is not valid or out of range."
+
 // Log lines of events (the time goes before each).
 inline constexpr const char* LOG_OPEN_FAILED = "%sを開けません。";  // en: "Cannot open %s."
 inline constexpr const char* LOG_SAVE_FAILED = "%sに保存できません。";  // en: "Cannot save to %s."
