@@ -50,6 +50,8 @@ struct MachineBinding {
   /// Set by the shell: a recorded demo is complete; called on the emulation thread, so the shell
   /// queues the writing of the tables to the user-interface thread.
   std::function<void(const DemoTables&)> demoFinished;
+  /// Set by the shell: a new demo entry began, this many are left; called on the emulation thread.
+  std::function<void(uint32_t entriesLeft)> demoProgress;
 };
 
 /// What the frame calls of the parts that plug into it. Each is optional: until its part
