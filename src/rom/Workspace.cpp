@@ -8,7 +8,7 @@
 namespace bw {
 
 RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path) {
-  // Loaded beside the current image, which stays whole (with its undo step) when the file is
+  // Loaded beside the current image, which stays whole (with its undo history) when the file is
   // refused.
   auto fresh = std::make_unique<RomImage>();
   RomFileResult result = LoadRomImage(*fresh, path);
@@ -19,6 +19,12 @@ RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path) {
   ResetRoomSelection(ws);
   result.logLine = Format(texts::LOG_OPENED, ws.rom.path.c_str());
   return result;
+}
+
+bool SaveWorkspaceImage(Workspace& ws, const std::string& path) {
+  if (!SaveRomImage(ws.rom, path)) return false;
+  MarkSavedInHistory(ws);
+  return true;
 }
 
 }  // namespace bw

@@ -68,7 +68,7 @@ bool MainFrame::ConfirmSaveChanges() {
   switch (ShowMessage(this, question)) {
     case MessageAnswer::Yes:
       // A failed save stops whatever asked, so changes are never discarded unsaved.
-      if (!SaveRomImage(rom, rom.path)) {
+      if (!SaveWorkspaceImage(Ws(), rom.path)) {
         LogEvent(Format(apptexts::LOG_SAVE_FAILED, rom.path.c_str()));
         ShowMessage(this, {apptexts::CANNOT_OVERWRITE, MessageButtons::Ok, MessageIcon::Warning});
         return false;
@@ -109,7 +109,7 @@ void MainFrame::RememberFolder(const std::string& path) {
 
 bool MainFrame::SaveCurrentRom() {
   RomImage& rom = Ws().rom;
-  if (!SaveRomImage(rom, rom.path)) {
+  if (!SaveWorkspaceImage(Ws(), rom.path)) {
     LogEvent(Format(apptexts::LOG_SAVE_FAILED, rom.path.c_str()));
     return false;
   }
@@ -161,6 +161,9 @@ void MainFrame::CommandImportChr() {
   }
   if (!result.ok) return;
   if (!result.logLine.empty()) LogEvent(result.logLine);
+  // The new CHR is a change of the image like any other: closing asks to save it.
+  ws.rom.modified = true;
+  UpdateTitle();
   ChrChanged();
 }
 

@@ -133,8 +133,9 @@ void MainFrame::UpdateMenuState() {
   MenuAction(CMD_TOGGLE_LOG_VIEW)->setChecked(mLogView != nullptr);
   // Each item shows the key that sends it now, after a tab, as menus do.
   for (auto& [id, action] : mMenuActions) {
-    std::string text = id == CMD_UNDO ? Format(apptexts::UNDO_MENU_TEXT, UndoLabel(ws).c_str())
-                                      : std::string(apptexts::TextOf(apptexts::MENU_TEXTS, id));
+    std::string text = id == CMD_UNDO   ? Format(apptexts::UNDO_MENU_TEXT, UndoLabel(ws).c_str())
+                       : id == CMD_REDO ? Format(apptexts::REDO_MENU_TEXT, RedoLabel(ws).c_str())
+                                        : std::string(apptexts::TextOf(apptexts::MENU_TEXTS, id));
     const std::string shortcut = ShortcutText(mState.accelerators, id);
     if (!shortcut.empty()) text += "\t" + shortcut;
     action->setText(QString::fromStdString(text));
@@ -145,6 +146,7 @@ void MainFrame::UpdateMenuState() {
   inputs.savedState = mState.hooks.hasSavedState && mState.hooks.hasSavedState();
   inputs.isSubRoom = ws.editor.isSubRoom;
   inputs.canUndo = CanUndo(ws);
+  inputs.canRedo = CanRedo(ws);
   for (auto& [id, action] : mMenuActions) action->setEnabled(IsMenuItemEnabled(id, inputs));
   UpdateTitle();
 }
