@@ -482,7 +482,7 @@ TEST_F(ObjectViewTest, RoomsAreMadeAndUnmadeThroughTheMenusAndUndoneStepByStep) 
   Press(CellPoint(0, 12, 3), Qt::RightButton);
   EXPECT_EQ(count(), objects + 1);
   EXPECT_EQ(RecordText(Ws().editor.selected), "c3 00");
-  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text(), QString::fromUtf8("元に戻す(&U) ｵﾌﾞｼﾞｪｸﾄの追加"));
+  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text().section(QLatin1Char('\t'), 0, 0), QString::fromUtf8("元に戻す(&U) ｵﾌﾞｼﾞｪｸﾄの追加"));
   EXPECT_TRUE(Ws().rom.modified);
 
   // A cancelled dialog inserts nothing.
@@ -502,7 +502,7 @@ TEST_F(ObjectViewTest, RoomsAreMadeAndUnmadeThroughTheMenusAndUndoneStepByStep) 
   // Delete it again.
   trigger(CMD_DELETE_OBJECTS);
   EXPECT_EQ(count(), objects + 1);
-  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text(), QString::fromUtf8("元に戻す(&U) ｵﾌﾞｼﾞｪｸﾄの削除"));
+  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text().section(QLatin1Char('\t'), 0, 0), QString::fromUtf8("元に戻す(&U) ｵﾌﾞｼﾞｪｸﾄの削除"));
 
   // Text that is no object list is refused with its message, and nothing changes.
   QApplication::clipboard()->setText(QStringLiteral("hello"));
@@ -529,7 +529,7 @@ TEST_F(ObjectViewTest, RoomsAreMadeAndUnmadeThroughTheMenusAndUndoneStepByStep) 
   EXPECT_EQ(Ws().rom.cpuSpace, original);
   EXPECT_FALSE(Ws().rom.modified);
   EXPECT_EQ(count(), objects);
-  EXPECT_EQ(main.MenuAction(CMD_REDO)->text(), QString::fromUtf8("やり直し(&R) ｵﾌﾞｼﾞｪｸﾄの追加"));
+  EXPECT_EQ(main.MenuAction(CMD_REDO)->text().section(QLatin1Char('\t'), 0, 0), QString::fromUtf8("やり直し(&R) ｵﾌﾞｼﾞｪｸﾄの追加"));
   trigger(CMD_REDO);
   EXPECT_EQ(count(), objects + 1);
   EXPECT_TRUE(Ws().rom.modified);
