@@ -14,6 +14,8 @@ PACKAGES=(
   libpng-dev
   # the desktop editor: Qt 6 Widgets, SDL2 for the joystick, a font for the Japanese interface
   qt6-base-dev libgl-dev libsdl2-dev fonts-ipafont-gothic
+  # Qt's own dialogs and buttons in Japanese
+  qt6-translations-l10n
   # running the editor without a display
   xvfb xauth
 )

@@ -13,13 +13,23 @@ MessageHook& Hook() {
   return hook;
 }
 
+std::function<void(const std::string&)>& Observer() {
+  static std::function<void(const std::string&)> observer;
+  return observer;
+}
+
 }  // namespace
 
 void SetMessageHook(MessageHook hook) {
   Hook() = std::move(hook);
 }
 
+void SetWarningObserver(std::function<void(const std::string&)> observer) {
+  Observer() = std::move(observer);
+}
+
 MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request) {
+  if (request.icon == MessageIcon::Warning && Observer()) Observer()(request.text);
   if (Hook()) return Hook()(request);
   QMessageBox box(owner);
   box.setWindowTitle(QString::fromUtf8(PROGRAM_NAME));
@@ -62,6 +72,8 @@ MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request) {
   box.setDefaultButton(request.secondButtonIsDefault && second != QMessageBox::NoButton ? second : first);
   if (request.buttons != MessageButtons::YesNo) box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
+    case QMessageBox::Ok:
+      return MessageAnswer::Ok;
     case QMessageBox::Yes:
       return MessageAnswer::Yes;
     case QMessageBox::No:

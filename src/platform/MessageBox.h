@@ -25,6 +25,9 @@ using MessageHook = std::function<MessageAnswer(const MessageRequest&)>;
 /// Replaces the message box by `hook` (empty: the real box again).
 void SetMessageHook(MessageHook hook);
 
+/// Told of every warning (a refusal or an error) before it is shown, for the log; empty: none.
+void SetWarningObserver(std::function<void(const std::string&)> observer);
+
 MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request);
 
 }  // namespace bw

@@ -20,7 +20,8 @@ bool ParseLoopField(std::string_view text, uint32_t count, ParsedField& parsed) 
   for (uint32_t i = 0; i < count; ++i) {
     if (!ScanHexByte(text, parsed.values[i])) return false;
   }
-  return true;  // anything after the last value is ignored
+  // Anything after the last value would be lost without a word: such a field is refused too.
+  return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
 }
 
 }  // namespace
@@ -41,6 +42,14 @@ LoopFieldTexts FormatLoopFields(const RomImage& rom) {
     }
   }
   return texts;
+}
+
+int32_t FindBadLoopField(const LoopFieldTexts& fields) {
+  for (size_t f = 0; f < LOOP_FIELDS.size(); ++f) {
+    ParsedField parsed;
+    if (!ParseLoopField(fields[f], LOOP_FIELDS[f].count, parsed)) return int32_t(f);
+  }
+  return -1;
 }
 
 bool ApplyLoopFields(Workspace& ws, const LoopFieldTexts& fields) {

@@ -42,10 +42,15 @@ using LoopFieldTexts = std::array<std::string, LOOP_FIELDS.size()>;
 /// Each table as "%.2x %.2x ... %.2x" (lower case, single spaces), each single byte as "%.2x".
 LoopFieldTexts FormatLoopFields(const RomImage& rom);
 
-/// The dialog's OK: every field must give its count of hexadecimal values ("%x" each, white
-/// space between); otherwise false and nothing changes (the dialog stays open, no message).
+/// The dialog's OK: every field must give exactly its count of hexadecimal values ("%x" each,
+/// white space between); otherwise false and nothing changes (the dialog stays open and names
+/// the field, FindBadLoopField).
 /// Then takes the undo snapshot, marks the image modified and stores each value's low byte,
 /// even when nothing differs.
 bool ApplyLoopFields(Workspace& ws, const LoopFieldTexts& fields);
+
+/// The index in LOOP_FIELDS of the first field that does not give its count of values, or -1
+/// when every field does (what keeps ApplyLoopFields from writing).
+int32_t FindBadLoopField(const LoopFieldTexts& fields);
 
 }  // namespace bw

@@ -17,6 +17,7 @@ struct EditorViews {
   std::function<void()> giveChrToEmulator;  // the CHR ROM changed: rebuild the pattern cache
   std::function<void()> refreshAllViews;    // redraw everything that shows the current room
   std::function<void()> updateStatusLocation;
+  std::function<void(const char*)> editRefused;  // a write was refused, and why (for the log)
 };
 
 /// Calls `call` when it is installed.

@@ -57,6 +57,35 @@ std::optional<BadguysCommand> ComposeEnemy(const EnemyEditInput& input) {
 
 }  // namespace
 
+EnemyInputProblem FindEnemyInputProblem(const EnemyEditInput& input) {
+  auto outside = [](std::string_view text, int64_t lowest, int64_t highest) {
+    return !NumberIn(text, lowest, highest).has_value();
+  };
+  if (input.group == EnemyEditGroup::RoomTransfer) {
+    uint8_t room = 0;
+    std::string_view roomText = std::string_view(input.room).substr(0, TRANSFER_ROOM_CHARS);
+    if (outside(input.transferColumn, 0, 15)) return {EnemyField::TransferColumn, 0, 15};
+    if (!ScanHexByte(roomText, room)) return {EnemyField::Room, 0, 0x7F};
+    if (outside(input.world, TRANSFER_WORLD_LOWEST, TRANSFER_WORLD_HIGHEST)) {
+      return {EnemyField::World, TRANSFER_WORLD_LOWEST, TRANSFER_WORLD_HIGHEST};
+    }
+    if (outside(input.page, 0, TRANSFER_PAGE_HIGHEST)) return {EnemyField::Page, 0, TRANSFER_PAGE_HIGHEST};
+    return {};
+  }
+  if (input.pageSkip) {
+    if (outside(input.column, 0, 15)) return {EnemyField::Column, 0, 15};
+    if (outside(input.skipPage, 0, PAGE_SKIP_PAGE_HIGHEST)) return {EnemyField::SkipPage, 0, PAGE_SKIP_PAGE_HIGHEST};
+    return {};
+  }
+  if (input.type < 0 || input.type >= int32_t(ENEMY_TYPE_COUNT)) return {EnemyField::Type, 0, ENEMY_TYPE_COUNT - 1};
+  const EnemyTypeEntry& type = ENEMY_TYPES[input.type];
+  if (outside(input.column, type.columnOffset, type.columnOffset + 15)) {
+    return {EnemyField::Column, type.columnOffset, type.columnOffset + 15};
+  }
+  if (outside(input.row, type.rowOffset, type.rowOffset + 13)) return {EnemyField::Row, type.rowOffset, type.rowOffset + 13};
+  return {};
+}
+
 EnemySpinRanges EnemySpinsForType(uint32_t type) {
   const EnemyTypeEntry& entry = ENEMY_TYPES[type % ENEMY_TYPE_COUNT];
   return {entry.columnOffset, entry.columnOffset + 15, entry.rowOffset + 13, -1};

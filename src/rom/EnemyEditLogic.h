@@ -74,6 +74,18 @@ struct EnemyEditInput {
 /// value is missing or out of range.
 std::optional<BadguysCommand> ComposeEnemyRecord(const EnemyEditInput& input);
 
+/// The field that keeps OK of the enemy dialog from closing, and the values it takes.
+enum class EnemyField { None, Column, Row, Type, SkipPage, TransferColumn, Room, World, Page };
+struct EnemyInputProblem {
+  EnemyField field = EnemyField::None;
+  int64_t lowest = 0;
+  int64_t highest = 0;
+};
+
+/// Why ComposeEnemyRecord gives nothing for `input`: the first field (in the dialog's order)
+/// that is missing or out of range; field None when the input composes.
+EnemyInputProblem FindEnemyInputProblem(const EnemyEditInput& input);
+
 /// Characters and numbers the enemy dialog's binary input reads.
 constexpr size_t ENEMY_BINARY_CHARS = 19;
 constexpr uint32_t ENEMY_BINARY_NUMBERS = 4;

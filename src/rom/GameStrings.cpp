@@ -84,6 +84,26 @@ uint8_t ReadEscape(std::string_view escape) {
   return ScanHexByte(escape, code) ? code : SPACE_CODE;
 }
 
+std::string Lowered(const std::string& text) {
+  std::string lower = text;
+  for (char& c : lower) c = LowerCase(c);
+  return lower;
+}
+
+// Reads the code that starts at `at` of the lowered text; returns where the next one starts.
+size_t NextCode(std::string_view input, size_t at, uint8_t& code) {
+  uint8_t c = uint8_t(input[at]);
+  if (c < ENCODE.size() && ENCODE[c] >= 0) {
+    code = uint8_t(ENCODE[c]);
+    return at + 1;
+  }
+  // Anything else starts an escape of three characters, whether or not it is one.
+  size_t end = at;
+  for (size_t k = 0; k < ESCAPE_CHARACTERS && end < input.size(); ++k) end += CharacterLength(input, end);
+  code = ReadEscape(input.substr(at, end - at));
+  return end;
+}
+
 }  // namespace
 
 // The chr array is 8 KiB; entries must lie inside it and inside the 64 KiB space.
@@ -114,8 +134,7 @@ std::string DecodeGameString(const RomImage& rom, int32_t index) {
 bool EncodeGameString(RomImage& rom, int32_t index, const std::string& text) {
   if (!IsEntry(index)) return false;
   const GameStringEntry& entry = GAME_STRINGS[index];
-  std::string lower = text;
-  for (char& c : lower) c = LowerCase(c);
+  std::string lower = Lowered(text);
   std::string_view input = lower;
   uint8_t* bytes = EntryBytes(rom, entry);
   size_t at = 0;
@@ -124,23 +143,24 @@ bool EncodeGameString(RomImage& rom, int32_t index, const std::string& text) {
       bytes[i] = SPACE_CODE;
       continue;
     }
-    uint8_t c = uint8_t(input[at]);
-    if (c < ENCODE.size() && ENCODE[c] >= 0) {
-      bytes[i] = uint8_t(ENCODE[c]);
-      ++at;
-      continue;
-    }
-    // Anything else starts an escape of three characters, whether or not it is one.
-    size_t end = at;
-    for (size_t k = 0; k < ESCAPE_CHARACTERS && end < input.size(); ++k) end += CharacterLength(input, end);
-    bytes[i] = ReadEscape(input.substr(at, end - at));
-    at = end;
+    at = NextCode(input, at, bytes[i]);
   }
   return true;
 }
 
+int32_t GameStringCodeCount(const std::string& text) {
+  std::string lower = Lowered(text);
+  std::string_view input = lower;
+  int32_t count = 0;
+  uint8_t code = 0;
+  for (size_t at = 0; at < input.size(); ++count) at = NextCode(input, at, code);
+  return count;
+}
+
 bool WriteGameString(Workspace& ws, StringEditSession& session, int32_t index, const std::string& text) {
   if (!IsEntry(index)) return false;
+  // A text too long for the entry is refused whole rather than cut.
+  if (GameStringCodeCount(text) > GameStringLength(index)) return false;
   if (!session.snapshotTaken) {
     TakeUndoSnapshot(ws, texts::UNDO_STRING_EDIT);
     session.snapshotTaken = true;

@@ -65,6 +65,10 @@ std::string DecodeGameString(const RomImage& rom, int32_t index);
 /// spaces. False, with nothing written, for an index that names no entry.
 bool EncodeGameString(RomImage& rom, int32_t index, const std::string& text);
 
+/// How many codes `text` gives as EncodeGameString reads it (an escape is one code); more than
+/// the entry's length would not fit.
+int32_t GameStringCodeCount(const std::string& text);
+
 /// One opening of the string dialog: the first write of the opening takes the undo snapshot,
 /// later writes belong to it.
 struct StringEditSession {
@@ -73,7 +77,7 @@ struct StringEditSession {
 
 /// The dialog's write button: snapshot (once per session), encode, mark the image modified.
 /// `index` is the selected entry, -1 when none; refused (false, nothing changed) unless it
-/// names an entry.
+/// names an entry and the text fits it.
 bool WriteGameString(Workspace& ws, StringEditSession& session, int32_t index, const std::string& text);
 
 }  // namespace bw

@@ -3,6 +3,7 @@
 #include "rom/ObjectLookup.h"
 #include "rom/PageSort.h"
 #include "rom/Selection.h"
+#include "rom/Texts.h"
 #include "rom/Workspace.h"
 
 namespace bw {
@@ -28,12 +29,17 @@ bool WriteBytesAt(Workspace& ws, ListKind kind, int room, int32_t index, const u
                   bool wholeRecord, int sortRoom) {
   CommandCursor cursor;
   if (!LocateRecord(ws, kind, room, index, cursor)) return false;
+  const char* refusal = nullptr;
   if (wholeRecord) {
-    if (IsTerminator(kind, bytes[0])) return false;
-    if (kind == ENEMY_LIST && BadguysRecordLength(bytes) != cursor.length) return false;
+    if (IsTerminator(kind, bytes[0])) refusal = texts::REFUSED_TERMINATOR;
+    else if (kind == ENEMY_LIST && BadguysRecordLength(bytes) != cursor.length) refusal = texts::REFUSED_LENGTH;
   } else {
-    if (ws.editor.protect && cursor.offset + count > cursor.capacity) return false;
-    if (cursor.record + count > ADDRESS_SPACE_END) return false;
+    if (ws.editor.protect && cursor.offset + count > cursor.capacity) refusal = texts::REFUSED_CAPACITY;
+    else if (cursor.record + count > ADDRESS_SPACE_END) refusal = texts::REFUSED_ADDRESS_SPACE;
+  }
+  if (refusal) {
+    Notify(ws.views.editRefused, refusal);
+    return false;
   }
   for (uint32_t i = 0; i < count; ++i) ws.rom.At(cursor.record + i) = bytes[i];
   FinishRecordChange(ws, kind, sortRoom, index, false);

@@ -23,10 +23,17 @@ size_t CharacterCount(const std::string& utf8) {
   return count;
 }
 
-RomFileResult Failure(RomFileError error) {
+RomFileResult Failure(RomFileError error, std::string reason = {}) {
   RomFileResult result;
   result.error = error;
+  result.reason = std::move(reason);
   return result;
+}
+
+// A file too short for what its header says: the message gives its size and the size needed.
+RomFileResult TooShort(size_t size, size_t needed) {
+  return Failure(RomFileError::FormatError,
+                 Format(texts::FORMAT_SIZE, (unsigned long long)size, (unsigned long long)needed));
 }
 
 constexpr uint8_t INES_MAGIC[4] = {'N', 'E', 'S', 0x1A};
@@ -67,10 +74,24 @@ RomFileError RomFileErrorOfRead(FileReadError error) {
   return RomFileError::ReadFailed;
 }
 
+std::string RomFileMessage(const RomFileResult& result) {
+  std::string text = RomFileErrorText(result.error);
+  if (!result.reason.empty()) text += "\n" + result.reason;
+  return text;
+}
+
+std::string HeaderProblem(const uint8_t* header, bool requireVerticalMirroring) {
+  if (std::memcmp(header, INES_MAGIC, 4) != 0) return texts::FORMAT_NOT_INES;
+  if (header[4] != 2 || header[5] != 1) {
+    unsigned mapper = (header[6] >> 4) | (header[7] & 0xF0);
+    return Format(texts::FORMAT_LAYOUT, mapper, unsigned(header[4]), unsigned(header[5]));
+  }
+  if (requireVerticalMirroring && !(header[6] & FLAG_VERTICAL_MIRRORING)) return texts::FORMAT_MIRRORING;
+  return {};
+}
+
 bool IsAcceptedHeader(const uint8_t* header, bool requireVerticalMirroring) {
-  if (std::memcmp(header, INES_MAGIC, 4) != 0) return false;
-  if (header[4] != 2 || header[5] != 1) return false;
-  return !requireVerticalMirroring || (header[6] & FLAG_VERTICAL_MIRRORING);
+  return HeaderProblem(header, requireVerticalMirroring).empty();
 }
 
 RomFileResult LoadRomImage(RomImage& rom, const std::string& path) {
@@ -103,9 +124,13 @@ RomFileResult ParseRomBytes(RomImage& rom, std::string_view bytes) {
   // The header is replaced even when the check below fails.
   rom.header.fill(0);
   bool complete = take(rom.header.data(), INES_HEADER_SIZE);
-  if (!complete || !IsAcceptedHeader(rom.header.data(), true)) {
-    return Failure(RomFileError::FormatError);
+  // Too short for a header: an empty or cut image says its size; a few bytes of text are still
+  // not an iNES file.
+  if (!complete && (std::memcmp(rom.header.data(), INES_MAGIC, 4) == 0 || bytes.empty())) {
+    return TooShort(bytes.size(), INES_HEADER_SIZE + PRG_SIZE + CHR_SIZE);
   }
+  std::string problem = HeaderProblem(rom.header.data(), true);
+  if (!problem.empty()) return Failure(RomFileError::FormatError, problem);
   if (rom.header[6] & FLAG_TRAINER) {
     rom.trainerSize = TRAINER_SIZE;
     complete = take(&rom.cpuSpace[TRAINER_ADDRESS], TRAINER_SIZE);
@@ -115,8 +140,9 @@ RomFileResult ParseRomBytes(RomImage& rom, std::string_view bytes) {
   // A truncated file is not a whole image: editing it and saving would write a longer file
   // filled with zeros, so it is refused like any other malformed file.
   if (!complete) {
+    uint32_t needed = INES_HEADER_SIZE + rom.trainerSize + PRG_SIZE + CHR_SIZE;
     rom.trainerSize = 0;
-    return Failure(RomFileError::FormatError);
+    return TooShort(bytes.size(), needed);
   }
   // Bytes behind the CHR ROM (a title block, a dump tool's tail) belong to the user's file.
   rom.trailing.assign(bytes.substr(position));
@@ -177,10 +203,10 @@ RomFileResult ImportChrRom(RomImage& rom, UndoSnapshot& undo, const std::string&
   std::string bytes;
   FileReadError read = ReadRegularFile(path, MAX_IMAGE_FILE_SIZE, bytes);
   if (read != FileReadError::None) return Failure(RomFileErrorOfRead(read));
-  if (bytes.size() < INES_HEADER_SIZE || !IsAcceptedHeader(reinterpret_cast<const uint8_t*>(bytes.data()), false)) {
-    return Failure(RomFileError::FormatError);
-  }
+  if (bytes.size() < INES_HEADER_SIZE) return Failure(RomFileError::FormatError, texts::FORMAT_NOT_INES);
   const uint8_t* header = reinterpret_cast<const uint8_t*>(bytes.data());
+  std::string problem = HeaderProblem(header, false);
+  if (!problem.empty()) return Failure(RomFileError::FormatError, problem);
   size_t skip = INES_HEADER_SIZE + PRG_SIZE + ((header[6] & FLAG_TRAINER) ? TRAINER_SIZE : 0);
   uint32_t count = CHR_SIZE;
   if (!whole) {
@@ -189,7 +215,7 @@ RomFileResult ImportChrRom(RomImage& rom, UndoSnapshot& undo, const std::string&
   }
   // Read before anything changes: a source too short to supply the bytes is refused whole.
   std::array<uint8_t, CHR_SIZE> source{};
-  if (bytes.size() < skip + count) return Failure(RomFileError::FormatError);
+  if (bytes.size() < skip + count) return TooShort(bytes.size(), skip + count);
   std::memcpy(source.data(), bytes.data() + skip, count);
   CopyIntoSnapshot(undo, rom, texts::UNDO_CHR_IMPORT);
   std::memcpy(rom.chr.data(), source.data(), count);

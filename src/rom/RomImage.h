@@ -68,14 +68,18 @@ struct RomFileResult {
   bool ok = false;
   RomFileError error = RomFileError::None;  // a message to show, when not None
   std::string logLine;                      // a line for the log view, when not empty
+  std::string reason;                       // why the file was refused, when known
 };
 
 /// The text of the message box for `error` (empty for None).
 const char* RomFileErrorText(RomFileError error);
 
+/// The message box text for a result: the error's text, then the reason on its own line.
+std::string RomFileMessage(const RomFileResult& result);
+
 /// Reads an iNES file into `rom`. Accepts only 2 x 16 KiB PRG, 1 x 8 KiB CHR, vertical mirroring,
-/// and refuses a file too short to hold header, trainer, PRG and CHR. Only regular files are
-/// read, never blocking. On failure the image is left unloaded.
+/// and refuses a file too short to hold header, trainer, PRG and CHR, saying why in `reason`. Only
+/// regular files are read, never blocking. On failure the image is left unloaded.
 RomFileResult LoadRomImage(RomImage& rom, const std::string& path);
 
 /// LoadRomImage's second half: takes the image from the file's bytes (path and file time
@@ -106,5 +110,8 @@ RomFileResult ImportChrRom(RomImage& rom, UndoSnapshot& undo, const std::string&
 
 /// The header check: magic, 2 PRG banks, 1 CHR bank and, when asked, vertical mirroring.
 bool IsAcceptedHeader(const uint8_t* header, bool requireVerticalMirroring);
+
+/// Why IsAcceptedHeader refuses `header` (what was found and what is needed); empty when accepted.
+std::string HeaderProblem(const uint8_t* header, bool requireVerticalMirroring);
 
 }  // namespace bw

@@ -18,8 +18,23 @@ inline constexpr const char* FILE_NOT_REGULAR =
     "通常のﾌｧｲﾙではありません（ﾊﾟｲﾌﾟやﾃﾞﾊﾞｲｽは開けません）。";  // en: "Not a regular file (pipes and devices cannot be opened)."
 inline constexpr const char* FILE_TOO_LARGE = "ﾌｧｲﾙが大きすぎます。";  // en: "The file is too large."
 inline constexpr const char* FILE_READ_FAILED = "ﾌｧｲﾙを読み込めません。";  // en: "The file cannot be read."
+// Why a file is not an image the editor can open; shown after FILE_FORMAT_ERROR.
+inline constexpr const char* FORMAT_NOT_INES = "iNES形式のﾌｧｲﾙではありません。";  // en: "This is not an iNES file."
+inline constexpr const char* FORMAT_SIZE =
+    "ﾌｧｲﾙの大きさは%lluﾊﾞｲﾄですが、%lluﾊﾞｲﾄ必要です。";  // en: "The file has %llu bytes; %llu are needed."
+inline constexpr const char* FORMAT_LAYOUT =
+    "ﾏｯﾊﾟｰ%u、PRG ROM %u×16KB、CHR ROM %u×8KBのｲﾒｰｼﾞです"
+    "（ﾏｯﾊﾟｰ0、PRG ROM 2×16KB、CHR ROM 1×8KBが必要です）。";  // en: "Mapper %u, PRG ROM %u x 16 KB, CHR ROM %u x 8 KB (needed: mapper 0, 2 x 16 KB, 1 x 8 KB)."
+inline constexpr const char* FORMAT_MIRRORING =
+    "ﾐﾗｰﾘﾝｸﾞが水平です（垂直ﾐﾗｰﾘﾝｸﾞが必要です）。";  // en: "Horizontal mirroring (vertical mirroring is needed)."
 inline constexpr const char* RELOAD_QUESTION =
     "ﾌｧｲﾙが外部ｴﾃﾞｨﾀで更新されています。\n再ﾛｰﾄﾞしますか。（再ﾛｰﾄﾞすると、未保存の内容は失われます。）";
+
+// Why a write to a command list was refused (for the log).
+inline constexpr const char* REFUSED_TERMINATOR = "ﾘｽﾄの終端になる値は書き込めません。";  // en: "A value that reads as the list's end is not written."
+inline constexpr const char* REFUSED_LENGTH = "ﾚｺｰﾄﾞの長さは変えられません。";  // en: "A record's length cannot change."
+inline constexpr const char* REFUSED_CAPACITY = "ﾙｰﾑのﾃﾞｰﾀ領域を越えるので書き込めません。";  // en: "The write would go past the room's data."
+inline constexpr const char* REFUSED_ADDRESS_SPACE = "ｱﾄﾞﾚｽ空間を越えるので書き込めません。";  // en: "The write would go past the address space."
 
 // Log lines (printf formats).
 inline constexpr const char* LOG_OPENED = "%sを開きました。";

@@ -1,21 +1,20 @@
 #include "rom/Workspace.h"
 
+#include <memory>
+
 #include "rom/Format.h"
 #include "rom/Texts.h"
 
 namespace bw {
 
 RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path) {
-  ws.rom.cpuSpace.fill(0);
-  ws.rom.chr.fill(0);
+  // Loaded beside the current image, which stays whole (with its undo history) when the file is
+  // refused.
+  auto fresh = std::make_unique<RomImage>();
+  RomFileResult result = LoadRomImage(*fresh, path);
+  if (!result.ok) return result;
+  ws.rom = std::move(*fresh);
   ClearUndo(ws);
-  RomFileResult result = LoadRomImage(ws.rom, path);
-  if (!result.ok) {
-    ws.rom.path.clear();
-    ws.rom.modified = false;
-    ResetRoomSelection(ws);
-    return result;
-  }
   ws.rom.modified = false;
   ResetRoomSelection(ws);
   result.logLine = Format(texts::LOG_OPENED, ws.rom.path.c_str());

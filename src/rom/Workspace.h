@@ -24,9 +24,10 @@ struct Workspace {
 
 namespace bw {
 
-/// The game-data side of opening a file: clears the image, drops the undo snapshot, loads the
-/// file and, on success, clears the modified flag and resets the room selection; on failure the
-/// image path is emptied. Stopping the emulator and refreshing views are the caller's part.
+/// The game-data side of opening a file: loads the file and, on success, replaces the image,
+/// drops the undo snapshot, clears the modified flag and resets the room selection; on failure
+/// the workspace is left as it was. Stopping the emulator and refreshing views are the caller's
+/// part.
 RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path);
 
 /// Saves the image and marks the history's current step as the saved one (the history stays).

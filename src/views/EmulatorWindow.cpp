@@ -79,7 +79,10 @@ void EmulatorSubWindow::resizeEvent(QResizeEvent* event) {
                                                                                                  : SizingEdge::Bottom;
   QSize frame = size() - widget()->size();
   SizingRect window{x(), y(), x() + width(), y() + height()};
-  SizingRect snapped = SnapEmulatorRect(edge, window, frame.width(), frame.height());
+  // The steps stop where the window would reach past the MDI area.
+  const QWidget* area = parentWidget();
+  const int roomWidth = area ? area->width() - x() : 0, roomHeight = area ? area->height() - y() : 0;
+  SizingRect snapped = SnapEmulatorRect(edge, window, frame.width(), frame.height(), roomWidth, roomHeight);
   QSize wanted(snapped.right - snapped.left, snapped.bottom - snapped.top);
   if (wanted != size()) {
     mSnapping = true;

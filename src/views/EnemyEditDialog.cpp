@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/MessageBox.h"
 #include "platform/UpDownControl.h"
+#include "rom/EnemyEditLogic.h"
+#include "rom/Format.h"
 #include "rom/EnemyCatalogue.h"
 #include "rom/RoomDestination.h"
 #include "rom/Workspace.h"
@@ -238,7 +241,36 @@ void EnemyEditDialog::Confirm() {
   input.room = mRoom->currentText().toStdString();
   input.world = FieldText(mWorld);
   input.page = FieldText(mPage);
-  if (ConfirmEnemyEdit(mWs, mBinary->isChecked(), FieldText(mBinaryText), input)) accept();
+  if (ConfirmEnemyEdit(mWs, mBinary->isChecked(), FieldText(mBinaryText), input)) {
+    accept();
+    return;
+  }
+  // Refused: the dialog stays open and says why, at the field that refused.
+  if (mBinary->isChecked()) {
+    RefuseAt(mBinaryText, viewtexts::FIELD_BINARY);
+    return;
+  }
+  const EnemyInputProblem problem = FindEnemyInputProblem(input);
+  const std::string range = Format(viewtexts::FIELD_RANGE, (long long)problem.lowest, (long long)problem.highest);
+  switch (problem.field) {
+    case EnemyField::Column: RefuseAt(mColumn, range); break;
+    case EnemyField::Row: RefuseAt(mRow, range); break;
+    case EnemyField::SkipPage: RefuseAt(mSkipPage, range); break;
+    case EnemyField::TransferColumn: RefuseAt(mTransferColumn, range); break;
+    case EnemyField::World: RefuseAt(mWorld, range); break;
+    case EnemyField::Page: RefuseAt(mPage, range); break;
+    case EnemyField::Room: RefuseAt(mRoom, viewtexts::FIELD_ROOM_HEX); break;
+    case EnemyField::Type: RefuseAt(mType, viewtexts::FIELD_TYPE); break;
+    case EnemyField::None: RefuseAt(nullptr, viewtexts::FIELD_INCOMPLETE); break;
+  }
+}
+
+void EnemyEditDialog::RefuseAt(QWidget* field, const std::string& why) {
+  ShowMessage(this, {why, MessageButtons::Ok, MessageIcon::Warning});
+  if (!field) return;
+  field->setFocus();
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+  if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit()) box->lineEdit()->selectAll();
 }
 
 }  // namespace bw

@@ -51,6 +51,8 @@ class EnemyEditDialog : public QDialog {
   void OnPreviewToggled(bool checked);
   void DrawPreview(const std::string& roomText);
   void Confirm();
+  /// Shows why OK was refused and puts the focus on the field that refused (none: no field).
+  void RefuseAt(QWidget* field, const std::string& why);
 
   Workspace& mWs;
   bool mSettingUp = false;

@@ -1,10 +1,12 @@
 #include "views/ObjectListWindow.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -12,6 +14,7 @@
 #include "app/core/EditorSession.h"
 #include "app/core/ObjectListRows.h"
 #include "app/core/Texts.h"
+#include "rom/Format.h"
 #include "rom/Selection.h"
 
 namespace bw {
@@ -49,8 +52,10 @@ ObjectListWindow::ObjectListWindow(EditorSession& state, QWidget* parent) : QWid
   mList->setHeaderLabels(headers);
   mList->header()->setStretchLastSection(false);
   for (int column = 0; column < COLUMN_COUNT; ++column) {
-    mList->setColumnWidth(
-        column, int(ReadSettingDword(mState.store, OBJLIST_COLWIDTH[column], OBJLIST_COLWIDTH_DEFAULT[column])));
+    uint32_t width = 0;
+    // The first start sizes the columns to the widest text each can show, so none is cut.
+    if (!ReadSetting(mState.store, OBJLIST_COLWIDTH[column], SETTING_DWORD, &width, 4)) width = ContentWidth(column);
+    mList->setColumnWidth(column, int(width));
   }
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -59,6 +64,34 @@ ObjectListWindow::ObjectListWindow(EditorSession& state, QWidget* parent) : QWid
   mList->installEventFilter(this);
   mList->viewport()->installEventFilter(this);
   Fill(false);
+}
+
+uint32_t ObjectListWindow::ContentWidth(int column) const {
+  std::vector<std::string> samples;
+  switch (column) {
+    case 0:
+      // Three bytes, the longest record; hexadecimal digits differ in width in some fonts.
+      for (const char* digit : {"00", "aa", "bb", "cc", "dd", "ee", "ff"}) {
+        samples.push_back(std::string(digit) + " " + digit + " " + digit);
+      }
+      break;
+    case 1:
+      samples = {Format(apptexts::OBJECT_LIST_PAGE, 88)};
+      break;
+    case 2:
+      samples = {Format(apptexts::OBJECT_LIST_POSITION, 15, 15)};
+      break;
+    default:
+      return OBJLIST_COLWIDTH_DEFAULT[column];
+  }
+  const QFontMetrics metrics(mList->font());
+  int widest = mList->header()->sectionSizeHint(column);
+  // The cell's own margins and the focus frame come on top of the text.
+  const int margin = 2 * mList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, mList) + 8;
+  for (const std::string& sample : samples) {
+    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(sample)) + margin);
+  }
+  return uint32_t(widest);
 }
 
 ObjectListWindow::~ObjectListWindow() {

@@ -48,6 +48,8 @@ class ObjectListWindow : public QWidget {
   void OnSelectionChanged();
   void PostSelectionChanged();
   bool HasSelectedRow() const;
+  /// A column's width on the first start: its header or its widest possible text.
+  uint32_t ContentWidth(int column) const;
   /// Selects the rows of the editor's marked objects besides the current one.
   void SelectMarkedRows();
 

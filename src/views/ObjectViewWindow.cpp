@@ -508,11 +508,8 @@ void ObjectViewWindow::DragStep(const QPoint& point) {
   Workspace& ws = *mState.ws;
   ViewCell cell;
   if (!PointToCell(mView, ws.rom.loaded, point.x(), point.y(), cell)) return;
-  uint32_t command = DragStepCommand(mView.dragCell, cell);
-  // The edit refreshes both windows itself; only then does the marker follow the mouse.
-  if (command == 0 || !KeyEdit(ws, command)) return;
-  mView.dragCell = cell;
-  update();
+  // The object walks to the pointer's cell by key moves; the marker follows what it reached.
+  if (DragSelectedObject(ws, mView.dragCell, cell)) update();
 }
 
 void ObjectViewWindow::mouseReleaseEvent(QMouseEvent* event) {

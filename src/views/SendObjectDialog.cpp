@@ -82,17 +82,19 @@ void RoomDestinationDialog::DrawPreview(const std::string& roomText) {
   if (isVisible()) mPreview->ShowRoomPage(roomText, PageText());
 }
 
-void RunSendObjectDialog(Workspace& ws, NesMachine* machine, SendDestination& destination, QWidget* owner) {
-  if (!ws.rom.loaded) return;
+bool RunSendObjectDialog(Workspace& ws, NesMachine* machine, SendDestination& destination, QWidget* owner) {
+  if (!ws.rom.loaded) return false;
   PrepareSendDestination(ws, destination);
   RoomDestinationDialog dialog(ws, machine, owner);
   dialog.SetDestination(RoomIdText(destination.room), std::to_string(destination.page));
   dialog.SetConfirm([&ws, &destination](RoomDestinationDialog& self) {
     SendDialogResult result = ConfirmSendObject(ws, destination, self.RoomText(), self.PageText());
-    if (result.message) ShowMessage(&self, {result.message, MessageButtons::Ok, MessageIcon::Warning});
+    // A refusal always says why: the send's own reason, or a destination that does not parse.
+    const char* why = result.message ? result.message : result.close ? nullptr : viewtexts::SEND_DESTINATION_INVALID;
+    if (why) ShowMessage(&self, {why, MessageButtons::Ok, MessageIcon::Warning});
     return result.close;
   });
-  dialog.exec();
+  return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<RoomChoice> ChooseRoom(const Workspace& ws, NesMachine* machine, QWidget* owner, const char* title,

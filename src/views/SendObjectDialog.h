@@ -51,8 +51,8 @@ class RoomDestinationDialog : public QDialog {
 
 /// Sends the selected object of the current mode to the page the user names, starting from the
 /// destination remembered for the whole run. A refused send shows its message and keeps the
-/// dialog open. Does nothing without a loaded image.
-void RunSendObjectDialog(Workspace& ws, NesMachine* machine, SendDestination& destination, QWidget* owner);
+/// dialog open. Does nothing without a loaded image. Returns whether the object was sent.
+bool RunSendObjectDialog(Workspace& ws, NesMachine* machine, SendDestination& destination, QWidget* owner);
 
 /// The room chooser: `title` (when given) replaces the template's, `initial` fills the fields.
 /// Answers the chosen valid room and page, or nothing when cancelled.

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/MessageBox.h"
 #include "platform/UpDownControl.h"
 #include "rom/FieldNumber.h"
 #include "rom/TerrainEditLogic.h"
@@ -155,7 +156,18 @@ void TerrainEditDialog::Confirm() {
   input.scenery = mScenery->currentIndex();
   input.background = mBackground->currentIndex();
   input.length = FieldText(mLength);
-  if (ConfirmTerrainEdit(mWs, mBinary->isChecked(), FieldText(mBinaryText), input)) accept();
+  if (ConfirmTerrainEdit(mWs, mBinary->isChecked(), FieldText(mBinaryText), input)) {
+    accept();
+    return;
+  }
+  // Refused: the dialog stays open and says why.
+  const bool binary = mBinary->isChecked();
+  ShowMessage(this, {binary ? viewtexts::FIELD_BINARY : viewtexts::FIELD_INCOMPLETE, MessageButtons::Ok,
+                     MessageIcon::Warning});
+  if (binary) {
+    mBinaryText->setFocus();
+    mBinaryText->selectAll();
+  }
 }
 
 }  // namespace bw

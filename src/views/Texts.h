@@ -6,6 +6,14 @@
 namespace bw::viewtexts {
 
 // Object edit dialogs MAPCOMEDITDLG and BADGUYSCOMEDITDLG.
+// Refusals of OK; the field that refused is focused and selected.
+inline constexpr const char* FIELD_RANGE = "%lldから%lldまでの数を入力してください。";  // en: "Enter a number from %lld to %lld."
+inline constexpr const char* FIELD_ROOM_HEX = "ﾙｰﾑ番号を16進数で入力してください。";  // en: "Enter the room number in hexadecimal."
+inline constexpr const char* FIELD_TYPE = "種類を選んでください。";  // en: "Choose a type."
+inline constexpr const char* FIELD_BINARY = "ﾊﾞｲﾄを16進数で入力してください。";  // en: "Enter the bytes in hexadecimal."
+inline constexpr const char* SEND_DESTINATION_INVALID =
+    "送り先のﾙｰﾑ(16進数)かﾍﾟｰｼﾞ(10進数)が正しくありません。";  // en: "The destination room (hex) or page (decimal) is not valid."
+inline constexpr const char* FIELD_INCOMPLETE = "入力されていない欄か範囲外の値があります。";  // en: "A field is empty or out of range."
 inline constexpr const char* EDIT_CAPTION = "編集";
 inline constexpr const char* LABEL_COLUMN = "横位置";
 inline constexpr const char* LABEL_ROW = "縦位置";

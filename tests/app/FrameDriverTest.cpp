@@ -89,5 +89,30 @@ TEST(EmulatorScale, SnapsToWholeMultiplesOf256By224) {
   }
 }
 
+TEST(EmulatorScale, AStepThatWouldNotFitTheSpaceLeftIsNotTaken) {
+  const int fx = 8, fy = 30;
+  struct Case {
+    int clientHeight;        // where the bottom edge was dragged
+    int roomWidth, roomHeight;  // space right of and below the window's corner
+    int scale;
+  };
+  const Case cases[] = {
+      {600, 0, 0, 3},        // no limit given
+      {600, 2000, 2000, 3},  // fits
+      {600, 2000, 500, 2},   // three steps would reach past the bottom
+      {600, 600, 2000, 2},   // ... or past the right
+      {340, 2000, 2000, 2},  // half way rounds up where it fits
+      {340, 2000, 470, 1},   // but not where it would not
+      {900, 200, 100, 1},    // less than one step of space: still one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.clientHeight << " in " << c.roomWidth << "x" << c.roomHeight);
+    SizingRect window{10, 20, 10 + 256 + fx, 20 + c.clientHeight + fy};
+    SizingRect snapped = SnapEmulatorRect(SizingEdge::Bottom, window, fx, fy, c.roomWidth, c.roomHeight);
+    EXPECT_EQ(snapped.right - snapped.left - fx, 256 * c.scale);
+    EXPECT_EQ(snapped.bottom - snapped.top - fy, 224 * c.scale);
+  }
+}
+
 }  // namespace
 }  // namespace bw

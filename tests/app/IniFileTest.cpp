@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RomFixture.h"
 #include "app/core/CommandLine.h"
 #include "app/core/IniFile.h"
+#include "app/core/ShellSettings.h"
+#include "emu/TestPlay.h"
 
 namespace bw {
 namespace {
@@ -72,6 +76,40 @@ TEST(IniFile, OutOfRangeValuesLeaveTheBuiltInSettings) {
     EXPECT_EQ(settings.xMode, POSITION_OFF);  // the position modes always start off
     EXPECT_EQ(settings.yMode, POSITION_OFF);
   }
+}
+
+TEST(IniFile, KeysTheFileHasWinOverTheRememberedSwitches) {
+  TemporaryFolder folder;
+  const std::string path = folder.File("brickwright_EX.ini");
+  TestPlaySettings remembered;
+  UnpackTestPlaySwitches(PackTestPlaySwitches({1, 2, 1, 1}), remembered);
+  EXPECT_EQ(PackTestPlaySwitches(remembered), 0x1Du);
+  struct Case {
+    const char* ini;
+    uint8_t secondQuest, playerState, startPageEnemies, invincible;
+  };
+  const Case cases[] = {
+      {nullptr, 1, 2, 1, 1},  // no file: the remembered switches
+      {"[TESTPLAY]\nSTATE=0\n", 1, 0, 1, 1},
+      {"[TESTPLAY]\nHARD=0\nINVINCIBLE=0\n", 0, 2, 1, 0},
+      {"[TESTPLAY]\nSTATE=7\nBADGUYS=0\n", 1, 2, 0, 1},  // a value outside its set counts as absent
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini ? c.ini : "(no file)");
+    std::filesystem::remove(path);
+    if (c.ini) WriteBytesToFile(path, c.ini);
+    TestPlaySettings settings = remembered;
+    ReadTestPlaySettings(path, settings);
+    EXPECT_EQ(settings.secondQuest, c.secondQuest);
+    EXPECT_EQ(settings.playerState, c.playerState);
+    EXPECT_EQ(settings.startPageEnemies, c.startPageEnemies);
+    EXPECT_EQ(settings.invincible, c.invincible);
+  }
+  // A stored word with the unused state 3 keeps the state as it was.
+  TestPlaySettings fire;
+  fire.playerState = 2;
+  UnpackTestPlaySwitches(0x06, fire);
+  EXPECT_EQ(fire.playerState, 2);
 }
 
 TEST(IniFile, ProgramFolderIsTheFolderOfTheRunningProgram) {

@@ -8,6 +8,8 @@
 #include "ViewRoomFixture.h"
 #include "app/core/ObjectViewInput.h"
 #include "rom/ObjectDescriptions.h"
+#include "rom/ObjectLookup.h"
+#include "rom/Undo.h"
 
 namespace bw {
 namespace {
@@ -90,6 +92,65 @@ TEST(ObjectViewInput, ThePopupsItemsAreEnabledByImageRowAndObjects) {
     EXPECT_EQ(IsViewPopupItemEnabled(c.id, ViewPopupInputsFor(*c.ws, {0, c.row, 0})), c.enabled)
         << c.id << " row " << c.row;
   }
+}
+
+// Where the selected terrain object is: (column, row, page).
+ViewCell SelectedCell(const Workspace& ws) {
+  uint8_t record[3] = {};
+  uint32_t page = 0;
+  FindTerrainByIndex(ws, CURRENT_ROOM, ws.editor.selected, record, &page);
+  return {record[0] >> 4, record[0] & 0x0F, int32_t(page)};
+}
+
+TEST(ObjectViewInput, ADragWalksTheObjectToThePointerByKeyMoves) {
+  struct Case {
+    const char* name;
+    ViewCell target;
+    ViewCell reached;
+  };
+  // The object starts at column 3, row 5 of page 0; column 15, row 13 is the list's terminator
+  // and never a place for an object.
+  const Case cases[] = {
+      {"one cell", {4, 5, 0}, {4, 5, 0}},
+      {"far in one move", {12, 5, 0}, {12, 5, 0}},
+      {"diagonal", {9, 10, 0}, {9, 10, 0}},
+      {"up and left", {0, 0, 0}, {0, 0, 0}},
+      {"across a page edge", {2, 5, 1}, {2, 5, 1}},
+      {"across a page edge and down", {1, 9, 1}, {1, 9, 1}},
+      {"back to where it was", {3, 5, 0}, {3, 5, 0}},
+      {"onto the terminator's cell: it stops on the step before", {15, 13, 0}, {15, 12, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto ws = BuildViewRoom({0x00, 0x01, 0x35, 0x01, 0x28, 0x81});
+    const std::string before = std::string(ws->rom.cpuSpace.begin(), ws->rom.cpuSpace.end());
+    int redraws = 0;
+    ws->views.redrawView = [&redraws] { ++redraws; };
+    ViewCell dragCell{3, 5, 0};
+    SelectClickedObject(*ws, dragCell, 0);
+    DragSelectedObject(*ws, dragCell, c.target);
+    EXPECT_EQ(dragCell, c.reached);
+    EXPECT_EQ(SelectedCell(*ws), c.reached);
+    EXPECT_LE(redraws, 1);  // the view is told once per step of the mouse, not per cell
+    // The whole drag is one undo step.
+    if (c.reached != ViewCell{3, 5, 0}) {
+      ASSERT_TRUE(Undo(*ws));
+      EXPECT_EQ(std::string(ws->rom.cpuSpace.begin(), ws->rom.cpuSpace.end()), before);
+    }
+  }
+}
+
+TEST(ObjectViewInput, ADragOfSeveralStepsStaysOneUndoStep) {
+  auto ws = BuildViewRoom({0x00, 0x01, 0x35, 0x01, 0x28, 0x81});
+  const std::string before = std::string(ws->rom.cpuSpace.begin(), ws->rom.cpuSpace.end());
+  ViewCell dragCell{3, 5, 0};
+  SelectClickedObject(*ws, dragCell, 0);
+  for (ViewCell target : {ViewCell{7, 2, 0}, ViewCell{1, 8, 1}, ViewCell{6, 6, 0}}) {
+    DragSelectedObject(*ws, dragCell, target);
+    EXPECT_EQ(SelectedCell(*ws), target);
+  }
+  ASSERT_TRUE(Undo(*ws));
+  EXPECT_EQ(std::string(ws->rom.cpuSpace.begin(), ws->rom.cpuSpace.end()), before);
 }
 
 }  // namespace

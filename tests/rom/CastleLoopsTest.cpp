@@ -54,7 +54,9 @@ TEST_F(CastleLoopsTest, ParsingOnOk) {
        "  0x3f\t31 +32 -1 34 35 36 37 38 39 3a",
        true,
        {{0x9BF8, 0x3F}, {0x9BFB, 0xFF}}},
-      {"values after the eleventh are ignored", 0, "00 01 02 03 04 05 06 07 08 09 0a 0b", true, {}},
+      {"a twelfth value is refused, not dropped", 0, "00 01 02 03 04 05 06 07 08 09 0a 0b", false, {}},
+      {"a single byte with more after it", 4, "e zz", false, {}},
+      {"white space after the values", 5, "e \t", true, {{0xC119, 0x0E}}},
       {"a single byte", 5, "e", true, {{0xC119, 0x0E}}},
   };
   for (const Case& c : cases) {
@@ -64,6 +66,7 @@ TEST_F(CastleLoopsTest, ParsingOnOk) {
     auto before = ws->rom.cpuSpace;
     LoopFieldTexts fields = FormatLoopFields(ws->rom);
     fields[c.field] = c.text;
+    EXPECT_EQ(FindBadLoopField(fields), c.accepted ? -1 : int32_t(c.field));
     EXPECT_EQ(ApplyLoopFields(*ws, fields), c.accepted);
     EXPECT_EQ(ws->rom.modified, c.accepted);
     EXPECT_EQ(UndoLabel(*ws), c.accepted ? "ﾙｰﾌﾟの編集(ﾊﾞｲﾅﾘ)" : "earlier");

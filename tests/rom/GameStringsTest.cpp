@@ -93,6 +93,35 @@ TEST_F(GameStringsTest, OneSnapshotPerOpeningOfTheDialog) {
   EXPECT_EQ(ws->undo.cpuSpace, afterFirstOpening);
 }
 
+TEST_F(GameStringsTest, ATextLongerThanItsEntryIsRefusedWhole) {
+  struct Case {
+    std::string text;
+    int32_t codes;
+    bool written;  // into TIME_UP, 7 codes
+  };
+  const Case cases[] = {
+      {"TIME UP", 7, true},
+      {"TIME UP!", 8, false},
+      {"#2c#2C#ff#00", 4, true},  // an escape is one code
+      {"TIMEUP#ff#00", 8, false},
+      {"あいうえおかき", 3, true},  // anything else starts an escape of three characters
+      {"", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(GameStringCodeCount(c.text), c.codes);
+    RomFixture().BuildInto(*ws);
+    ws->rom.modified = false;
+    auto bytes = ws->rom.cpuSpace;
+    StringEditSession session;
+    EXPECT_EQ(WriteGameString(*ws, session, TIME_UP, c.text), c.written);
+    if (!c.written) {
+      EXPECT_EQ(ws->rom.cpuSpace, bytes);
+      EXPECT_FALSE(ws->rom.modified);
+    }
+  }
+}
+
 TEST_F(GameStringsTest, WritingWithoutASelectedEntryChangesNothing) {
   auto bytes = ws->rom.cpuSpace;
   auto chr = ws->rom.chr;

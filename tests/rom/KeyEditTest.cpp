@@ -2,6 +2,9 @@
 // commands, the keyboard undo snapshot.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RomFixture.h"
 #include "rom/CommandCursor.h"
 #include "rom/Format.h"
@@ -377,6 +380,10 @@ TEST(KeyEditTest, ModeSwitchAndShowPageFollowThePage) {
 TEST(KeyEditTest, RecordAndByteWriters) {
   auto ws = std::make_unique<Workspace>();
   Build(*ws, TERRAIN_LIST, T1);
+  // Every refused write says why, for the log.
+  std::vector<std::string> refusals;
+  auto listen = [&ws, &refusals] { ws->views.editRefused = [&refusals](const char* why) { refusals.push_back(why); }; };
+  listen();
   const uint8_t terminator[2] = {0xFD, 0x00}, late[2] = {0x90, 0x05};
   EXPECT_FALSE(WriteTerrainRecord(*ws, CURRENT_ROOM, -1, late));
   EXPECT_FALSE(WriteTerrainRecord(*ws, CURRENT_ROOM, 4, late));
@@ -404,6 +411,7 @@ TEST(KeyEditTest, RecordAndByteWriters) {
   EXPECT_EQ(Bytes(ws->rom.cpuSpace.begin() + record3, ws->rom.cpuSpace.begin() + record3 + 6), Bytes(bytes, bytes + 6));
 
   Build(*ws, ENEMY_LIST, {0x25, 0x06, 0x6E, 0x21, 0x02});
+  listen();
   const uint8_t transfer[3] = {0x2E, 0x22, 0x03}, enemy[2] = {0x35, 0x07};
   EXPECT_FALSE(WriteEnemyRecord(*ws, CURRENT_ROOM, 0, transfer));
   EXPECT_FALSE(WriteEnemyRecord(*ws, CURRENT_ROOM, 1, enemy));
@@ -414,6 +422,9 @@ TEST(KeyEditTest, RecordAndByteWriters) {
   ws->rom.At(0xFFFC) = 0x25;
   EXPECT_FALSE(WriteEnemyBytes(*ws, CURRENT_ROOM, 0, bytes, 6));
   EXPECT_TRUE(WriteEnemyBytes(*ws, CURRENT_ROOM, 0, bytes, 4));
+  EXPECT_EQ(refusals, (std::vector<std::string>{"ﾘｽﾄの終端になる値は書き込めません。", "ﾙｰﾑのﾃﾞｰﾀ領域を越えるので書き込めません。",
+                                                "ﾚｺｰﾄﾞの長さは変えられません。", "ﾚｺｰﾄﾞの長さは変えられません。",
+                                                "ｱﾄﾞﾚｽ空間を越えるので書き込めません。"}));
 }
 
 TEST(KeyEditTest, ProtectOptionFromSettings) {

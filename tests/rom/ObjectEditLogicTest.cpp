@@ -6,6 +6,7 @@
 
 #include "RomFixture.h"
 #include "rom/DialogWrite.h"
+#include "rom/EnemyCatalogue.h"
 #include "rom/EnemyEditLogic.h"
 #include "rom/HexScan.h"
 #include "rom/ObjectLookup.h"
@@ -221,6 +222,40 @@ TEST(ObjectEditLogicTest, EnemyRecordFromTheFields) {
       {"a page skip to page 64", SkipInput("3", "64", false), std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ComposeEnemyRecord(c.input), c.record) << c.what;
+}
+
+TEST(ObjectEditLogicTest, ARefusedEnemyInputNamesItsFieldAndRange) {
+  struct Case {
+    const char* what;
+    EnemyEditInput input;
+    EnemyField field;
+    int64_t lowest, highest;
+  };
+  const Case cases[] = {
+      {"column 20", EnemyInput(6, "20", "4"), EnemyField::Column, 0, 15},
+      {"type 38 shown at column 0", EnemyInput(38, "0", "3"), EnemyField::Column, 1, 16},
+      {"row 13 of type 0", EnemyInput(0, "4", "13"), EnemyField::Row, -1, 12},
+      {"no row", EnemyInput(6, "4", ""), EnemyField::Row, -1, 12},
+      {"no type", EnemyInput(-1, "4", "4"), EnemyField::Type, 0, int64_t(ENEMY_TYPE_COUNT) - 1},
+      {"a page skip to page 64", SkipInput("3", "64", false), EnemyField::SkipPage, 0, 63},
+      {"a page skip at column 16", SkipInput("16", "5", false), EnemyField::Column, 0, 15},
+      {"no room", TransferInput("zz", "1", "3"), EnemyField::Room, 0, 0x7F},
+      {"world 9", TransferInput("25", "9", "3"), EnemyField::World, 1, 8},
+      {"page 32", TransferInput("25", "1", "32"), EnemyField::Page, 0, 31},
+      {"a good enemy", EnemyInput(6, "4", "4"), EnemyField::None, 0, 0},
+      {"a good transfer", TransferInput("25", "8", "31"), EnemyField::None, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const EnemyInputProblem problem = FindEnemyInputProblem(c.input);
+    EXPECT_EQ(problem.field, c.field);
+    // Exactly the inputs that compose have no problem.
+    EXPECT_EQ(problem.field == EnemyField::None, ComposeEnemyRecord(c.input).has_value());
+    if (c.field != EnemyField::None) {
+      EXPECT_EQ(problem.lowest, c.lowest);
+      EXPECT_EQ(problem.highest, c.highest);
+    }
+  }
 }
 
 TEST(ObjectEditLogicTest, BinaryInputReadsItsNumbersFromItsCharacters) {

@@ -62,39 +62,60 @@ TEST_F(RomImageTest, BytesBehindTheChrRomAreKeptAndWrittenBack) {
   EXPECT_EQ(ReadFileBytes(path), bytes);
 }
 
-TEST_F(RomImageTest, RefusesWhatIsNotAWholeImageOfThisLayout) {
+TEST_F(RomImageTest, RefusesWhatIsNotAWholeImageOfThisLayoutAndSaysWhy) {
   const std::string good = RomFixture().FileBytes();
   struct Case {
     const char* name;
     std::string bytes;
-    RomFileError error;
+    std::string reason;
   };
   auto with = [&good](size_t offset, char value) {
     std::string bytes = good;
     bytes[offset] = value;
     return bytes;
   };
+  const std::string notInes = "iNES形式のﾌｧｲﾙではありません。";
+  auto size = [](size_t found, size_t needed) {
+    return "ﾌｧｲﾙの大きさは" + std::to_string(found) + "ﾊﾞｲﾄですが、" + std::to_string(needed) + "ﾊﾞｲﾄ必要です。";
+  };
+  auto layout = [](int mapper, int prg, int chr) {
+    return "ﾏｯﾊﾟｰ" + std::to_string(mapper) + "、PRG ROM " + std::to_string(prg) + "×16KB、CHR ROM " +
+           std::to_string(chr) + "×8KBのｲﾒｰｼﾞです（ﾏｯﾊﾟｰ0、PRG ROM 2×16KB、CHR ROM 1×8KBが必要です）。";
+  };
+  std::string mmc1 = with(4, 8);
+  mmc1[6] = 0x11;  // mapper 1 (low nibble in byte 6), vertical mirroring
   const Case cases[] = {
-      {"wrong magic", with(3, 0x1B), RomFileError::FormatError},
-      {"one PRG bank", with(4, 1), RomFileError::FormatError},
-      {"two CHR banks", with(5, 2), RomFileError::FormatError},
-      {"horizontal mirroring", with(6, 0), RomFileError::FormatError},
-      {"empty file", "", RomFileError::FormatError},
-      {"header only", good.substr(0, 16), RomFileError::FormatError},
-      {"CHR ROM cut short", good.substr(0, good.size() - 1), RomFileError::FormatError},
-      {"trainer announced but missing", with(6, 0x05).substr(0, 16 + 32768 + 8192), RomFileError::FormatError},
+      {"wrong magic", with(3, 0x1B), notInes},
+      {"a line of text", "hello, world\n", notInes},
+      {"a few bytes", "NE", notInes},
+      {"one PRG bank", with(4, 1), layout(0, 1, 1)},
+      {"two CHR banks", with(5, 2), layout(0, 2, 2)},
+      {"another mapper's size", mmc1, layout(1, 8, 1)},
+      {"horizontal mirroring", with(6, 0), "ﾐﾗｰﾘﾝｸﾞが水平です（垂直ﾐﾗｰﾘﾝｸﾞが必要です）。"},
+      {"empty file", "", size(0, 40976)},
+      {"header cut short", good.substr(0, 10), size(10, 40976)},
+      {"header only", good.substr(0, 16), size(16, 40976)},
+      {"CHR ROM cut short", good.substr(0, good.size() - 1), size(40975, 40976)},
+      {"trainer announced but missing", with(6, 0x05).substr(0, 16 + 32768 + 8192), size(40976, 41488)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string path = folder.File("bad.nes");
     WriteBytesToFile(path, c.bytes);
-    // A failed open leaves no image, even when one was loaded before.
-    ASSERT_TRUE(OpenWorkspaceImage(*ws, WriteFixture(RomFixture())).ok);
+    // A failed open keeps the image loaded before, its path and its undo step.
+    const std::string current = WriteFixture(RomFixture());
+    ASSERT_TRUE(OpenWorkspaceImage(*ws, current).ok);
+    TakeUndoSnapshot(*ws, "edit");
+    ws->rom.modified = true;
     RomFileResult result = OpenWorkspaceImage(*ws, path);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.error);
-    EXPECT_FALSE(ws->rom.loaded);
-    EXPECT_TRUE(ws->rom.path.empty());
+    EXPECT_EQ(result.error, RomFileError::FormatError);
+    EXPECT_EQ(result.reason, c.reason);
+    EXPECT_EQ(RomFileMessage(result), "ﾌｧｲﾙの形式にｴﾗｰがあります。\n" + c.reason);
+    EXPECT_TRUE(ws->rom.loaded);
+    EXPECT_TRUE(ws->rom.modified);
+    EXPECT_EQ(ws->rom.path, current);
+    EXPECT_TRUE(CanUndo(*ws));
   }
 }
 

@@ -98,9 +98,12 @@ TEST_F(EmulatorTest, MinimisingStopsTheRun) {
   EXPECT_TRUE(IsEmulationRunning(Driver()));
 }
 
-TEST_F(EmulatorTest, ResizingSnapsToWholeScales) {
+TEST_F(EmulatorTest, ResizingSnapsToWholeScalesThatFitTheFrame) {
   EmulatorSubWindow* sub = frame->EmulatorFrame();
   const QSize border = sub->size() - frame->Emulator()->size();
+  frame->resize(1600, 1300);  // room for three steps
+  QApplication::processEvents();
+  sub->move(0, 0);
   struct Case {
     QSize client;
     QSize expected;
@@ -117,6 +120,14 @@ TEST_F(EmulatorTest, ResizingSnapsToWholeScales) {
     sub->resize(border + c.client);
     EXPECT_EQ(frame->Emulator()->size(), c.expected);
   }
+  // In a smaller frame the steps stop where the window would reach past the frame's area.
+  frame->resize(700, 560);
+  QApplication::processEvents();
+  const QWidget* area = sub->parentWidget();
+  ASSERT_LT(area->height(), border.height() + 448);
+  sub->resize(border + QSize(256, 224));
+  sub->resize(border + QSize(768, 672));
+  EXPECT_EQ(frame->Emulator()->size(), QSize(256, 224));
 }
 
 TEST_F(EmulatorTest, WithoutAMachineNormalStartDoesNothing) {

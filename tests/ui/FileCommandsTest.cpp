@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTreeWidget>
 #include <filesystem>
 #include <thread>
 
@@ -14,7 +15,11 @@
 #include "platform/Joystick.h"
 #include "rom/AtomicFile.h"
 #include "rom/Format.h"
+#include "app/core/DialogFolder.h"
+#include "app/core/SettingsStore.h"
+#include "app/core/ShellSettings.h"
 #include "rom/Texts.h"
+#include "views/ObjectListWindow.h"
 
 namespace bw::test {
 namespace {
@@ -114,11 +119,83 @@ TEST_F(FileCommandsTest, SaveAsKeepsTheNewPathAndReportsAFailureOnce) {
   EXPECT_EQ(messages, std::vector<std::string>{"保存できません。"});
   EXPECT_EQ(state->ws->rom.path, folder.File("gone/x.nes"));
 
-  // The folder of the last chosen file is where the next dialog starts.
+  // The next dialog starts where the last save worked, not where it failed.
   dialogs.clear();
   frame->DoCommand(CMD_SAVE_AS);
   ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(dialogs[0].initialFolder, folder.File("gone/"));
+  EXPECT_EQ(dialogs[0].initialFolder, folder.File(""));
+}
+
+TEST_F(FileCommandsTest, AFailedOpenKeepsTheImageWithItsChangesAndSaysWhy) {
+  std::string mirrored = original;
+  mirrored[6] = 0;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a text file", "just some notes\n", "iNES形式のﾌｧｲﾙではありません。"},
+      {"an empty file", "", "ﾌｧｲﾙの大きさは0ﾊﾞｲﾄですが、40976ﾊﾞｲﾄ必要です。"},
+      {"a cut image", original.substr(0, 20000), "ﾌｧｲﾙの大きさは20000ﾊﾞｲﾄですが、40976ﾊﾞｲﾄ必要です。"},
+      {"horizontal mirroring", mirrored, "ﾐﾗｰﾘﾝｸﾞが水平です（垂直ﾐﾗｰﾘﾝｸﾞが必要です）。"},
+  };
+  Modify();
+  frame->UpdateTitle();
+  const std::string edited = RomFileBytes(state->ws->rom);
+  const QString title = frame->windowTitle();
+  EXPECT_TRUE(title.startsWith(QLatin1Char('*')));
+  const int rows = frame->ObjectList()->List()->topLevelItemCount();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bad = folder.File("bad.nes");
+    WriteBytesToFile(bad, c.bytes);
+    messages.clear();
+    answers = {MessageAnswer::No};  // do not save the changes first
+    dialogAnswers = {Chosen(bad)};
+    frame->DoCommand(CMD_OPEN);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], std::string("ﾌｧｲﾙの形式にｴﾗｰがあります。\n") + c.reason);
+    // Nothing of the image, its changes or its place in the frame was lost.
+    EXPECT_TRUE(state->ws->rom.loaded);
+    EXPECT_TRUE(state->ws->rom.modified);
+    EXPECT_EQ(state->ws->rom.path, path);
+    EXPECT_EQ(RomFileBytes(state->ws->rom), edited);
+    EXPECT_EQ(frame->windowTitle(), title);
+    EXPECT_TRUE(MenuEnabled(CMD_SAVE));
+    EXPECT_EQ(frame->ObjectList()->List()->topLevelItemCount(), rows);
+    EXPECT_NE(LogText().find("bad.nesを開けません。"), std::string::npos);
+  }
+  // The kept image still saves.
+  answers = {MessageAnswer::Yes};
+  frame->DoCommand(CMD_SAVE);
+  EXPECT_EQ(ReadFileBytes(path), edited);
+}
+
+TEST_F(FileCommandsTest, OnlyAGoodOpenOrSaveMovesTheDialogsStartAndNeverIntoProc) {
+  fs::create_directory(folder.File("saved"));
+  fs::create_directory(folder.File("other"));
+  auto nextStart = [this](uint32_t command) {
+    dialogs.clear();
+    frame->DoCommand(command);
+    return dialogs.empty() ? std::string("(no dialog)") : dialogs[0].initialFolder;
+  };
+  dialogAnswers = {Chosen(folder.File("saved/copy.nes"))};
+  frame->DoCommand(CMD_SAVE_AS);
+  EXPECT_EQ(nextStart(CMD_OPEN), folder.File("saved/"));
+  // A refused open leaves the start where it was.
+  WriteBytesToFile(folder.File("other/notes.txt"), "not an image");
+  dialogAnswers = {Chosen(folder.File("other/notes.txt"))};
+  frame->DoCommand(CMD_OPEN);
+  EXPECT_EQ(nextStart(CMD_OPEN), folder.File("saved/"));
+  // A folder a dialog cannot list safely is never a start, whatever the settings say.
+  for (const char* unsafe : {"/proc/", "/proc/self/", "/sys/", "/dev/"}) {
+    SCOPED_TRACE(unsafe);
+    WriteSettingText(state->store, MDIFRAME_FILEPATH, unsafe);
+    const std::string start = nextStart(CMD_OPEN);
+    EXPECT_FALSE(start.empty());
+    EXPECT_NE(start.rfind(unsafe, 0), 0u);
+  }
 }
 
 TEST_F(FileCommandsTest, TheSaveQuestionGuardsCloseOpenAndDrop) {
@@ -213,7 +290,7 @@ TEST_F(FileCommandsTest, CharacterRomImportTakesTheCheckBox) {
   frame->DoCommand(CMD_IMPORT_CHR);
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].kind, FileDialogKind::ImportChr);
-  EXPECT_TRUE(dialogs[0].initialFolder.empty());
+  EXPECT_EQ(dialogs[0].initialFolder, DialogStartFolder(""));  // the working folder, where that is safe
   EXPECT_EQ(state->ws->rom.chr[0], 0xA5);
   EXPECT_EQ(state->ws->rom.chr[0x1800], upperBefore);
   EXPECT_NE(LogText().find("1000HﾊﾞｲﾄのCHRROMを読み込みました。"), std::string::npos);

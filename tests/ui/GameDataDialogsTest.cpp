@@ -95,7 +95,7 @@ TEST_F(GameDataDialogsTest, StringDialogWritesWithOneSnapshotPerOpening) {
   EXPECT_EQ(Ws().rom.At(0x8755), before.At(0x8755));
 }
 
-TEST_F(GameDataDialogsTest, LoopDialogRefusesSilentlyAndOtherwiseWritesAsOneStep) {
+TEST_F(GameDataDialogsTest, LoopDialogRefusesWithAWordAndOtherwiseWritesAsOneStep) {
   RomFixture fixture;
   for (uint8_t k = 0; k < 4; ++k) {
     Bytes table;
@@ -119,7 +119,9 @@ TEST_F(GameDataDialogsTest, LoopDialogRefusesSilentlyAndOtherwiseWritesAsOneStep
   });
   messages.clear();
   main.DoCommand(CMD_LOOPS);
-  EXPECT_TRUE(messages.empty());
+  // The refusal names the field and what it takes.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(": 16進数の値を11個、空白で区切って入力してください。"), std::string::npos) << messages[0];
   EXPECT_EQ(Ws().rom.At(0xC06B), 0xFF);
   EXPECT_EQ(BytesAt(Ws().rom.cpuSpace, 0xC076, 3), Bytes({1, 2, 3}));
   EXPECT_EQ(UndoLabel(Ws()), "ﾙｰﾌﾟの編集(ﾊﾞｲﾅﾘ)");

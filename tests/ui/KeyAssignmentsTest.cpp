@@ -201,7 +201,7 @@ TEST_F(FrameTest, CustomizeRefusesDuplicateKeysNamingTheirOwner) {
   EXPECT_EQ(ShownKeyRow(dialog), FindKeyName(0x4E));
 }
 
-TEST_F(FrameTest, CustomizeSwapsWheelActionsLoadsPresetsAndActsAfterARestart) {
+TEST_F(FrameTest, CustomizeSwapsWheelActionsLoadsPresetsAndActsAtOnceAndAfterARestart) {
   std::vector<uint32_t> sent;
   MainFrame& main = Start(WriteRom());
   ListenToKeyEdits(main, sent);
@@ -231,14 +231,14 @@ TEST_F(FrameTest, CustomizeSwapsWheelActionsLoadsPresetsAndActsAfterARestart) {
     Click(dialog, "1");
   });
   main.DoCommand(CMD_CUSTOMIZE);
-  EXPECT_EQ(messages,
-            (std::vector<std::string>{"ﾌﾟﾘｾｯﾄｷｰをﾛｰﾄﾞします。よろしいですか?", "次回の起動から有効になります。"}));
+  EXPECT_EQ(messages, (std::vector<std::string>{"ﾌﾟﾘｾｯﾄｷｰをﾛｰﾄﾞします。よろしいですか?"}));
 
-  // Nothing live changed: the desktop keys and the old wheel still act until the next start.
+  // In effect at once: the notebook keys and the new wheel act, the menus show the new keys.
   QTest::keyClick(main.ObjectView(), Qt::Key_W);
   QTest::keyClick(main.ObjectView(), Qt::Key_Plus, Qt::KeypadModifier);
   main.WheelEdit(false, false, 120);
-  EXPECT_EQ(sent, (std::vector<uint32_t>{10000, 10009}));
+  EXPECT_EQ(sent, (std::vector<uint32_t>{10000, 10000}));
+  EXPECT_EQ(main.MenuAction(CMD_SAVE)->text(), QString::fromUtf8("上書き保存(&S)\tCtrl+S"));
   ASSERT_TRUE(Close());
 
   sent.clear();

@@ -142,6 +142,9 @@ TEST_F(ObjectEditDialogsTest, IncompleteFieldsKeepTheDialogOpen) {
   });
   main.DoCommand(CMD_EDIT_OBJECT);
   EXPECT_FALSE(CanUndo(Ws()));
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "入力されていない欄か範囲外の値があります。", "入力されていない欄か範囲外の値があります。",
+                          "入力されていない欄か範囲外の値があります。", "ﾊﾞｲﾄを16進数で入力してください。"}));
 }
 
 struct EnemyCase {
@@ -149,26 +152,29 @@ struct EnemyCase {
   int32_t selected;
   std::vector<std::pair<int, const char*>> fields;  // control id, text
   bool closes;
-  Bytes record;  // the selected record afterwards (empty: unchanged image)
+  Bytes record;                  // the selected record afterwards (empty: unchanged image)
+  const char* refusal = nullptr;  // what the dialog said when it stayed open
 };
 
 TEST_F(ObjectEditDialogsTest, EnemyFieldsWithTheirOffsets) {
   const EnemyCase cases[] = {
       {"type 38 shown at column 16 lies at column 15", 0, {{2003, "16"}}, true, {0xF5, 0x26}},
-      {"type 38 shown at column 0 is refused", 0, {{2003, "0"}}, false, {}},
+      {"type 38 shown at column 0 is refused", 0, {{2003, "0"}}, false, {}, "1から16までの数を入力してください。"},
+      {"a goomba at column 20 is refused", 4, {{2003, "20"}}, false, {}, "0から15までの数を入力してください。"},
       {"type 0 shown at row -1 lies at row 0", 1, {{2005, "-1"}}, true, {0x40, 0x00}},
-      {"type 0 shown at row 13 is refused", 1, {{2005, "13"}}, false, {}},
+      {"type 0 shown at row 13 is refused", 1, {{2005, "13"}}, false, {}, "-1から12までの数を入力してください。"},
       {"world 8 page 31", 2, {{2056, "8"}, {2100, "31"}}, true, {0x6E, 0xA5, 0xFF}},
-      {"world 0 is refused", 2, {{2056, "0"}}, false, {}},
-      {"world 9 is refused", 2, {{2056, "9"}}, false, {}},
+      {"world 0 is refused", 2, {{2056, "0"}}, false, {}, "1から8までの数を入力してください。"},
+      {"world 9 is refused", 2, {{2056, "9"}}, false, {}, "1から8までの数を入力してください。"},
       {"a page skip at column 15 is refused by the write", 3, {{2003, "15"}}, true, {}},
-      {"a page skip at column 16 is refused by the dialog", 3, {{2003, "16"}}, false, {}},
+      {"a page skip at column 16 is refused by the dialog", 3, {{2003, "16"}}, false, {}, "0から15までの数を入力してください。"},
   };
   for (const EnemyCase& c : cases) {
     SCOPED_TRACE(c.what);
     MainFrame& main = Open(EDIT_ENEMIES, c.selected);
     ClearUndo(Ws());
     const RomImage before = Ws().rom;
+    messages.clear();
     WhenModal([&c](QDialog& dialog) {
       for (auto [id, text] : c.fields) Type(dialog, id, text);
       ClickButton(dialog, 1);
@@ -176,6 +182,8 @@ TEST_F(ObjectEditDialogsTest, EnemyFieldsWithTheirOffsets) {
       if (dialog.isVisible()) ClickButton(dialog, 2);
     });
     main.DoCommand(CMD_EDIT_OBJECT);
+    // A refusal is never silent: the dialog names the range, a refused write goes to the log.
+    EXPECT_EQ(messages, c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
     if (!c.record.empty()) {
       EXPECT_EQ(Selected(), c.record);
     }

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <sstream>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -180,18 +181,19 @@ TEST_F(ObjectViewTest, SeveralObjectsOnACellAreOfferedWithTheSelectedOneChecked)
   EXPECT_EQ(Ws().editor.selected, 1);
 }
 
-TEST_F(ObjectViewTest, WithoutThePopupTheFirstIsSelectedAndDraggedOneCellAtATime) {
+TEST_F(ObjectViewTest, WithoutThePopupTheFirstIsSelectedAndDraggedToThePointerInOneUndoStep) {
   StartRoom();
   state->objectView.noSelectionPopup = true;
   Press(CellPoint(0, 5, 7));
   EXPECT_TRUE(popups.empty());
   EXPECT_EQ(Ws().editor.selected, 1);
+  const std::string before = RecordText(1);
   ASSERT_TRUE(Dragging());
   DragTo(CellPoint(0, 5, 8));  // one row down
   EXPECT_EQ(RecordText(Ws().editor.selected), "58 20");
-  DragTo(CellPoint(0, 6, 9));  // diagonal: nothing
-  DragTo(CellPoint(0, 7, 8));  // two columns: nothing
-  EXPECT_EQ(RecordText(Ws().editor.selected), "58 20");
+  DragTo(CellPoint(0, 7, 10));  // a fast diagonal move: the object follows all the way
+  EXPECT_EQ(RecordText(Ws().editor.selected), "7a 20");
+  EXPECT_EQ(View().ViewState().dragCell, (ViewCell{7, 10, 0}));
   DragTo(CellPoint(0, 6, 8));
   EXPECT_EQ(RecordText(Ws().editor.selected), "68 20");
   EXPECT_EQ(View().ViewState().dragCell, (ViewCell{6, 8, 0}));
@@ -200,6 +202,10 @@ TEST_F(ObjectViewTest, WithoutThePopupTheFirstIsSelectedAndDraggedOneCellAtATime
   EXPECT_FALSE(Dragging());
   DragTo(CellPoint(0, 7, 8));  // no button held: nothing
   EXPECT_EQ(RecordText(Ws().editor.selected), "68 20");
+  // The whole drag is one step of undo.
+  frame->DoCommand(CMD_UNDO);
+  EXPECT_EQ(RecordText(1), before);
+  EXPECT_FALSE(CanUndo(Ws()));
 }
 
 TEST_F(ObjectViewTest, DraggingFromColumn15OfPage3ToColumn0OfPage4MovesRight) {
@@ -217,7 +223,13 @@ TEST_F(ObjectViewTest, DraggingFromColumn15OfPage3ToColumn0OfPage4MovesRight) {
   EXPECT_EQ(page, 4u);
   EXPECT_EQ(record[0], 0x06);
   EXPECT_EQ(View().ViewState().dragCell, (ViewCell{0, 6, 4}));
-  Release(CellPoint(1, 0, 6));
+  // A fast move back across the edge and down takes every step on the way.
+  DragTo(CellPoint(0, 13, 8));
+  ASSERT_GE(FindRecordByIndex(Ws(), TERRAIN_LIST, CURRENT_ROOM, Ws().editor.selected, record.data(), &page), 0);
+  EXPECT_EQ(page, 3u);
+  EXPECT_EQ(record[0], 0xD8);
+  EXPECT_EQ(View().ViewState().dragCell, (ViewCell{13, 8, 3}));
+  Release(CellPoint(0, 13, 8));
 }
 
 TEST_F(ObjectViewTest, TheClickThatActivatesTheViewNeverDrags) {
@@ -365,8 +377,14 @@ TEST_F(ObjectViewTest, TheListsColumnsForTwoAndThreeByteRecordsAndTheirStoredWid
   const char* headers[] = {"ﾊﾞｲﾅﾘ", "ﾍﾟｰｼﾞ", "位置", "種類"};
   for (int column = 0; column < 4; ++column) {
     EXPECT_EQ(list.headerItem()->text(column).toStdString(), headers[column]);
-    EXPECT_EQ(list.columnWidth(column), column == 2 ? 55 : 60 + column);
+    // A width never stored is sized to the widest text of its column.
+    if (column == 2) {
+      EXPECT_GT(list.columnWidth(column), QFontMetrics(list.font()).horizontalAdvance(QStringLiteral("(15,15)")));
+    } else {
+      EXPECT_EQ(list.columnWidth(column), 60 + column);
+    }
   }
+  const int positionWidth = list.columnWidth(2);
   EXPECT_EQ(list.topLevelItemCount(), 10);
   EXPECT_EQ(RowText(4, 0), "f4 80");
   EXPECT_EQ(RowText(4, 1), "1");
@@ -382,7 +400,7 @@ TEST_F(ObjectViewTest, TheListsColumnsForTwoAndThreeByteRecordsAndTheirStoredWid
   list.setColumnWidth(1, 77);
   ASSERT_TRUE(Close());
   EXPECT_EQ(ReadSettingDword(state->store, OBJLIST_COLWIDTH[1], 0), 77u);
-  EXPECT_EQ(ReadSettingDword(state->store, OBJLIST_COLWIDTH[2], 0), 55u);
+  EXPECT_EQ(ReadSettingDword(state->store, OBJLIST_COLWIDTH[2], 0), uint32_t(positionWidth));
 }
 
 TEST_F(ObjectViewTest, TheDownArrowInTheListMovesTheViewsCursor) {
@@ -670,7 +688,7 @@ TEST_F(ObjectViewTest, RoomsAreMadeAndUnmadeThroughTheMenusAndUndoneStepByStep) 
   Press(CellPoint(0, 12, 3), Qt::RightButton);
   EXPECT_EQ(count(), objects + 1);
   EXPECT_EQ(RecordText(Ws().editor.selected), "c3 00");
-  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text(), QString::fromUtf8("元に戻す(&U) ｵﾌﾞｼﾞｪｸﾄの追加"));
+  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text().section(QLatin1Char('\t'), 0, 0), QString::fromUtf8("元に戻す(&U) ｵﾌﾞｼﾞｪｸﾄの追加"));
   EXPECT_TRUE(Ws().rom.modified);
 
   // A cancelled dialog inserts nothing.
@@ -690,7 +708,7 @@ TEST_F(ObjectViewTest, RoomsAreMadeAndUnmadeThroughTheMenusAndUndoneStepByStep) 
   // Delete it again.
   trigger(CMD_DELETE_OBJECTS);
   EXPECT_EQ(count(), objects + 1);
-  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text(), QString::fromUtf8("元に戻す(&U) ｵﾌﾞｼﾞｪｸﾄの削除"));
+  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text().section(QLatin1Char('\t'), 0, 0), QString::fromUtf8("元に戻す(&U) ｵﾌﾞｼﾞｪｸﾄの削除"));
 
   // Text that is no object list is refused with its message, and nothing changes.
   QApplication::clipboard()->setText(QStringLiteral("hello"));
@@ -717,7 +735,7 @@ TEST_F(ObjectViewTest, RoomsAreMadeAndUnmadeThroughTheMenusAndUndoneStepByStep) 
   EXPECT_EQ(Ws().rom.cpuSpace, original);
   EXPECT_FALSE(Ws().rom.modified);
   EXPECT_EQ(count(), objects);
-  EXPECT_EQ(main.MenuAction(CMD_REDO)->text(), QString::fromUtf8("やり直し(&R) ｵﾌﾞｼﾞｪｸﾄの追加"));
+  EXPECT_EQ(main.MenuAction(CMD_REDO)->text().section(QLatin1Char('\t'), 0, 0), QString::fromUtf8("やり直し(&R) ｵﾌﾞｼﾞｪｸﾄの追加"));
   trigger(CMD_REDO);
   EXPECT_EQ(count(), objects + 1);
   EXPECT_TRUE(Ws().rom.modified);

@@ -218,7 +218,9 @@ TEST_F(RoomDialogsTest, SendDialogRemembersItsDestinationForTheRun) {
   EXPECT_EQ(TerrainCount(0x25), 5);
   EXPECT_EQ(TerrainCount(0x26), 4);
   EXPECT_EQ(UndoLabel(Ws()), "ｵﾌﾞｼﾞｪｸﾄを送る");
-  EXPECT_TRUE(messages.empty());
+  // Room 7f does not exist: refused, with a word; the send itself is logged.
+  EXPECT_EQ(messages, std::vector<std::string>{"送り先のﾙｰﾑ(16進数)かﾍﾟｰｼﾞ(10進数)が正しくありません。"});
+  EXPECT_NE(LogText().find("ｵﾌﾞｼﾞｪｸﾄを送りました (ﾙｰﾑ 26H, ﾍﾟｰｼﾞ 1)"), std::string::npos) << LogText();
 
   // Sending object 0 keeps the selection at 0; the destination stays remembered, also while
   // another room is edited and after the image is opened again.

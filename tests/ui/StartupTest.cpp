@@ -1,13 +1,16 @@
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <filesystem>
 
 #include "FrameFixture.h"
 #include "app/core/Commands.h"
 #include "app/core/Texts.h"
+#include "rom/KeyEdit.h"
 #include "rom/RoomEditCommands.h"
 #include "views/ObjectListWindow.h"
 #include "views/ObjectViewWindow.h"
@@ -43,6 +46,43 @@ TEST_F(FrameTest, StartsWithoutAnImageWithItsFourWindowsAndTheBanner) {
   for (uint32_t id : TOOLBAR_ROM_BUTTONS) EXPECT_FALSE(main.ToolAction(id)->isEnabled()) << id;
   EXPECT_TRUE(main.ToolAction(CMD_OPEN)->isEnabled());
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FrameTest, TheFirstStartSizesTheListsColumnsToTheirTexts) {
+  RomFixture fixture;
+  // A three-byte room transfer is the widest binary text.
+  fixture.Areas({0x25}).Room(0x25, {0x50, 0x21, 0x3F, 0x0A}, {0x1E, 0x25, 0x2F, 0x58, 0x86});
+  MainFrame& main = Start(WriteRom("start.nes", fixture));
+  main.DoCommand(CMD_ENEMIES);
+  QTreeWidget* list = main.ObjectList()->List();
+  ASSERT_GT(list->topLevelItemCount(), 0);
+  const QFontMetrics metrics(list->font());
+  for (int row = 0; row < list->topLevelItemCount(); ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const QString text = list->topLevelItem(row)->text(column);
+      EXPECT_GT(list->columnWidth(column), metrics.horizontalAdvance(text)) << text.toStdString();
+    }
+  }
+  EXPECT_EQ(list->topLevelItem(0)->text(0).size(), 8);  // "1e 25 2f"
+}
+
+TEST_F(FrameTest, TheTitleMarksAnImageWithUnsavedChanges) {
+  RomFixture fixture;
+  fixture.Areas({0x25}).Room(0x25, {0x50, 0x21, 0x35, 0x01}, {});
+  const std::string path = WriteRom("start.nes", fixture);
+  MainFrame& main = Start(path);
+  const QString clean = QString::fromStdString(path + " - Brickwright");
+  EXPECT_EQ(main.windowTitle(), clean);
+  main.DoCommand(KEY_TYPE_PLUS_1);
+  ASSERT_TRUE(state->ws->rom.modified);
+  EXPECT_EQ(main.windowTitle(), QStringLiteral("*") + clean);
+  answers = {MessageAnswer::Yes};
+  main.DoCommand(CMD_SAVE);
+  EXPECT_EQ(main.windowTitle(), clean);
+  main.DoCommand(KEY_TYPE_PLUS_1);
+  main.DoCommand(CMD_UNDO);
+  // Undone or not, the image differs from the file only while the flag says so.
+  EXPECT_EQ(main.windowTitle().startsWith(QLatin1Char('*')), state->ws->rom.modified);
 }
 
 TEST_F(FrameTest, OpensTheImageNamedAtStart) {
@@ -88,18 +128,23 @@ TEST_F(FrameTest, MenuHasEveryItemWithItsTextAndUndoShowsItsLabel) {
       if (id == MENU_SEPARATOR) {
         EXPECT_TRUE(items[i]->isSeparator());
       } else if (id != CMD_UNDO && id != CMD_REDO) {  // these two carry the step's label
-        EXPECT_EQ(items[i]->text(), QString::fromUtf8(apptexts::TextOf(apptexts::MENU_TEXTS, id))) << id;
+        // The key that sends the command follows after a tab.
+        EXPECT_EQ(items[i]->text().section(QLatin1Char('\t'), 0, 0),
+                  QString::fromUtf8(apptexts::TextOf(apptexts::MENU_TEXTS, id)))
+            << id;
       }
     }
   }
   main.UpdateMenuState();
-  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text(), QString::fromUtf8("元に戻す(&U) "));
-  EXPECT_EQ(main.MenuAction(CMD_REDO)->text(), QString::fromUtf8("やり直し(&R) "));
+  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text(), QString::fromUtf8("元に戻す(&U) \tCtrl+Z"));
+  EXPECT_EQ(main.MenuAction(CMD_REDO)->text().section(QLatin1Char('\t'), 0, 0), QString::fromUtf8("やり直し(&R) "));
   EXPECT_FALSE(MenuEnabled(CMD_UNDO));
   EXPECT_FALSE(MenuEnabled(CMD_REDO));
   TakeUndoSnapshot(*state->ws, "ｷｰﾎﾞ-ﾄﾞ入力");
   main.UpdateMenuState();
-  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text(), QString::fromUtf8("元に戻す(&U) ｷｰﾎﾞ-ﾄﾞ入力"));
+  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text(), QString::fromUtf8("元に戻す(&U) ｷｰﾎﾞ-ﾄﾞ入力\tCtrl+Z"));
+  EXPECT_EQ(main.MenuAction(CMD_TEST_PLAY)->text(), QString::fromUtf8("ﾃｽﾄﾌﾟﾚｲ(&T)\tF9"));
+  EXPECT_EQ(main.MenuAction(CMD_PREVIOUS_WINDOW)->text().section(QLatin1Char('\t'), 1), QStringLiteral("Shift+Tab"));
   EXPECT_TRUE(MenuEnabled(CMD_UNDO));
 }
 

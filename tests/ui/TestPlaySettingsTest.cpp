@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <string>
+#include <vector>
 
 #include "RomFixture.h"
 #include "app/qt/TestPlaySettingsDialog.h"
+#include "platform/MessageBox.h"
 #include "platform/UpDownControl.h"
 #include "rom/Workspace.h"
 
@@ -22,7 +25,12 @@ class TestPlaySettingsTest : public ::testing::Test {
     halfway[0] = 0x09;  // world 1, area 2: page 9
     RomFixture().Room(0x20, {0x00, 0x00}).Areas({0x20}).Halfway(halfway).BuildInto(*ws);
     ws->editor.areaInWorld = 1;
+    SetMessageHook([this](const MessageRequest& request) {
+      messages.push_back(request.text);
+      return MessageAnswer::Ok;
+    });
   }
+  ~TestPlaySettingsTest() override { SetMessageHook(nullptr); }
 
   template <typename Widget>
   Widget* Control(int id) {
@@ -39,6 +47,7 @@ class TestPlaySettingsTest : public ::testing::Test {
   std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
   TestPlaySettings settings;
   std::unique_ptr<TestPlaySettingsDialog> dialog;
+  std::vector<std::string> messages;
 };
 
 TEST_F(TestPlaySettingsTest, OpensOnTheSettingsAndConvertsBetweenModes) {
@@ -89,7 +98,7 @@ TEST_F(TestPlaySettingsTest, OpensOnTheSettingsAndConvertsBetweenModes) {
   EXPECT_EQ(settings.yValue, 0);
 }
 
-TEST_F(TestPlaySettingsTest, OkStoresInOrderAndStopsSilentlyAtABadNumber) {
+TEST_F(TestPlaySettingsTest, OkStoresInOrderAndStopsWithAWordAtABadNumber) {
   Open();
   Control<QCheckBox>(2093)->setChecked(true);
   Control<QComboBox>(2199)->setCurrentIndex(POSITION_CELL);
@@ -112,6 +121,8 @@ TEST_F(TestPlaySettingsTest, OkStoresInOrderAndStopsSilentlyAtABadNumber) {
   EXPECT_EQ(settings.playerState, 1);
   EXPECT_TRUE(settings.useFixedPage);
   EXPECT_EQ(settings.invincible, 0);
+  // Each refusal said so.
+  EXPECT_EQ(messages, std::vector<std::string>(2, "入力された数値が正しくないか範囲外です。"));
 
   Control<QLineEdit>(2001)->setText(QStringLiteral("300"));  // the page is its low 8 bits
   ASSERT_TRUE(Ok());

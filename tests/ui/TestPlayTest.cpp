@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <cctype>
 #include <thread>
 
 #include "FrameFixture.h"
@@ -79,6 +80,18 @@ TEST_F(TestPlayTest, TestPlayRunsInTheEmulatorWithTheKeyboardAndTheStateKeys) {
   const QString before = frame->StatusPartText(0);
   frame->DoCommand(CMD_SAVE_STATE);
   EXPECT_EQ(frame->StatusPartText(0), before);
+
+  // The log kept the start, the save and the load, each after its time, in that order.
+  const std::string log = LogText();
+  const size_t started = log.find("  ﾃｽﾄﾌﾟﾚｲ開始 (ﾙｰﾑ "), saved = log.find("  ｽﾃｰﾄをｾｰﾌﾞしました。"),
+               loaded = log.find("  ｽﾃｰﾄをﾛｰﾄﾞしました。");
+  ASSERT_NE(started, std::string::npos) << log;
+  ASSERT_NE(saved, std::string::npos) << log;
+  ASSERT_NE(loaded, std::string::npos) << log;
+  EXPECT_LT(started, saved);
+  EXPECT_LT(saved, loaded);
+  EXPECT_EQ(log.find("ｽﾃｰﾄをｾｰﾌﾞしました。", saved + 10), std::string::npos);  // the refused save is not logged
+  EXPECT_TRUE(std::isdigit((unsigned char)log[started - 1]));  // "...:ss  " before the text
 }
 
 TEST_F(TestPlayTest, PageTestPlayStartsAtTheChosenPage) {

@@ -15,7 +15,10 @@ struct SizingRect {
 /// corner by the height.
 int EmulatorScaleFor(SizingEdge edge, const SizingRect& window, int frameWidth, int frameHeight);
 
-/// The snapped window rectangle: same left and top, client area n x 256 by n x 224.
-SizingRect SnapEmulatorRect(SizingEdge edge, const SizingRect& window, int frameWidth, int frameHeight);
+/// The snapped window rectangle: same left and top, client area n x 256 by n x 224. With
+/// `roomWidth` and `roomHeight` above 0 (the space the window has right of and below its
+/// top-left corner), n is at most what fits in it, and never below 1.
+SizingRect SnapEmulatorRect(SizingEdge edge, const SizingRect& window, int frameWidth, int frameHeight,
+                            int roomWidth = 0, int roomHeight = 0);
 
 }  // namespace bw

@@ -109,15 +109,17 @@ void ReadEditorIni(const std::string& iniPath, IniSettings& settings) {
 }
 
 void ReadTestPlaySettings(const std::string& iniPath, TestPlaySettings& settings) {
-  auto take = [&](const char* key, uint32_t fallback, uint32_t highest, auto apply) {
-    uint32_t value = ReadIniInt(iniPath, "TESTPLAY", key, fallback);
+  // A key the file does not have leaves its setting as it is (the remembered one).
+  constexpr uint32_t ABSENT = 0xFFFFFFFF;
+  auto take = [&](const char* key, uint32_t highest, auto apply) {
+    uint32_t value = ReadIniInt(iniPath, "TESTPLAY", key, ABSENT);
     if (value <= highest) apply(value);
   };
-  take("HARD", 0, 1, [&](uint32_t v) { settings.secondQuest = uint8_t(v); });
-  take("STATE", 0, 2, [&](uint32_t v) { settings.playerState = uint8_t(v); });
-  take("BADGUYS", 0, 1, [&](uint32_t v) { settings.startPageEnemies = uint8_t(v); });
-  take("INVINCIBLE", 0, 1, [&](uint32_t v) { settings.invincible = uint8_t(v); });
-  take("PAGE", 256, 256, [&](uint32_t v) {
+  take("HARD", 1, [&](uint32_t v) { settings.secondQuest = uint8_t(v); });
+  take("STATE", 2, [&](uint32_t v) { settings.playerState = uint8_t(v); });
+  take("BADGUYS", 1, [&](uint32_t v) { settings.startPageEnemies = uint8_t(v); });
+  take("INVINCIBLE", 1, [&](uint32_t v) { settings.invincible = uint8_t(v); });
+  take("PAGE", 256, [&](uint32_t v) {
     // 256 means "the selected object's page", with the stored start page 0.
     settings.useFixedPage = v < 256;
     settings.fixedPage = v < 256 ? uint8_t(v) : 0;

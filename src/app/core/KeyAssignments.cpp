@@ -1,7 +1,9 @@
 #include "app/core/KeyAssignments.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "app/core/KeyNames.h"
 #include "app/core/ShellSettings.h"
 
 namespace bw {
@@ -98,6 +100,23 @@ uint32_t FindAccelerator(const AcceleratorTable& table, uint8_t key, bool ctrl, 
     if (entry.key == key && entry.ctrl == ctrl && entry.alt == alt && entry.shift == shift) return entry.command;
   }
   return 0;
+}
+
+std::string ShortcutText(const AcceleratorTable& table, uint32_t command) {
+  for (const Accelerator& entry : table) {
+    if (entry.command != command || entry.key == 0) continue;
+    std::string text;
+    if (entry.ctrl) text += "Ctrl+";
+    if (entry.alt) text += "Alt+";
+    if (entry.shift) text += "Shift+";
+    const int32_t found = FindKeyName(entry.key);
+    if (found < 0) return text + "#" + std::to_string(entry.key);
+    std::string name = KEY_NAMES[found].name;
+    // The key list's lower-case letters and function keys read as menus write them.
+    if (name.size() == 1 || (name[0] == 'f' && name.size() <= 3)) name[0] = char(std::toupper((unsigned char)name[0]));
+    return text + name;
+  }
+  return {};
 }
 
 }  // namespace bw

@@ -1,13 +1,14 @@
 #pragma once
 // The three assignment sets: the 26 editor keys that make the accelerator table, the 8 joypad
 // keys of the emulator, and the 4 wheel actions, one per modifier combination. All are stored in
-// the settings key and take effect at the next start; the customise dialog edits copies.
+// the settings key; the customise dialog edits copies, and its OK puts them in effect at once.
 //
 // A key word holds a virtual-key code in bits 0-7 and the modifiers Ctrl (bit 8), Alt (bit 9)
 // and Shift (bit 10). Joypad words use bits 0-7 only.
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "app/core/SettingsStore.h"
 #include "emu/InputMapping.h"
@@ -130,5 +131,9 @@ using AcceleratorTable = std::array<Accelerator, EDITOR_KEY_COUNT>;
 AcceleratorTable BuildAcceleratorTable(const SettingsStore& store, WheelActions& wheel);
 /// The command of the first accelerator whose key and modifiers match exactly, or 0.
 uint32_t FindAccelerator(const AcceleratorTable& table, uint8_t key, bool ctrl, bool alt, bool shift);
+
+/// How a menu shows the key of `command` ("Ctrl+S", "F9", "Shift+Tab"): its first accelerator,
+/// or empty when no key sends it.
+std::string ShortcutText(const AcceleratorTable& table, uint32_t command);
 
 }  // namespace bw

@@ -34,6 +34,14 @@ ClickedObjects FindClickedObjects(const Workspace& ws, const ViewCell& cell);
 /// snapshot), and the cursor goes to the clicked cell.
 void SelectClickedObject(Workspace& ws, const ViewCell& cell, int32_t index);
 
+/// A drag step: moves the selected object from the drag's cell toward `target` one key move at a
+/// time, so every step obeys the rules of a key move, however far the pointer went since the
+/// last step (fast, diagonal and page-crossing drags). The longer way goes first; a refused step
+/// tries the other way; the walk ends at `target` or where neither way is allowed. `dragCell`
+/// follows every step made, and the views are told once at the end. All steps of a drag share
+/// the undo snapshot its click armed. Returns whether the object moved.
+bool DragSelectedObject(Workspace& ws, ViewCell& dragCell, const ViewCell& target);
+
 /// Whether the current room has an object of the current edit mode.
 bool RoomHasObjects(const Workspace& ws);
 

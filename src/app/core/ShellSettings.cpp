@@ -1,5 +1,7 @@
 #include "app/core/ShellSettings.h"
 
+#include "emu/TestPlay.h"
+
 namespace bw {
 
 FrameOptions UnpackFrameOptions(uint32_t word) {
@@ -33,6 +35,19 @@ ObjectViewOptions UnpackObjectViewOptions(uint32_t word) {
 uint32_t PackObjectViewOptions(const ObjectViewOptions& options) {
   return (options.hideAssistImages ? 1u : 0u) | (options.verticalGrid ? 2u : 0u) | (options.horizontalGrid ? 4u : 0u) |
          (options.noSelectionPopup ? 8u : 0u);
+}
+
+void UnpackTestPlaySwitches(uint32_t word, TestPlaySettings& settings) {
+  settings.secondQuest = word & 1;
+  const uint32_t state = (word >> 1) & 3;
+  if (state <= 2) settings.playerState = uint8_t(state);
+  settings.startPageEnemies = (word >> 3) & 1;
+  settings.invincible = (word >> 4) & 1;
+}
+
+uint32_t PackTestPlaySwitches(const TestPlaySettings& settings) {
+  return (settings.secondQuest ? 1u : 0u) | uint32_t(settings.playerState & 3) << 1 |
+         (settings.startPageEnemies ? 8u : 0u) | (settings.invincible ? 16u : 0u);
 }
 
 bool ProcessorHasMmx() {

@@ -6,6 +6,8 @@
 
 namespace bw {
 
+struct TestPlaySettings;
+
 // Value names (see SettingsStore.h for the key).
 inline constexpr const char* MDIFRAME_OTHER = "MDIFRAME_OTHER";
 inline constexpr const char* OBJVIEW_SETTING = "OBJVIEW_SETTING";
@@ -22,6 +24,7 @@ inline constexpr const char* EMULATOR_SETTING = "EMULATOR_SETTING";
 inline constexpr const char* OBJVIEW_ZOOM = "OBJVIEW_ZOOM";        // the object view's zoom, 1-4
 inline constexpr const char* OVERVIEW_WNDPL = "OVERVIEW_WNDPL";    // the overview's placement
 inline constexpr const char* OVERVIEW_SHOWN = "OVERVIEW_SHOWN";    // 1 when the overview is shown
+inline constexpr const char* TESTPLAY_SETTING = "TESTPLAY_SETTING";
 inline constexpr const char* OBJLIST_COLWIDTH[4] = {"OBJLIST_COLWIDTH0", "OBJLIST_COLWIDTH1", "OBJLIST_COLWIDTH2",
                                                     "OBJLIST_COLWIDTH3"};
 
@@ -67,6 +70,12 @@ struct ObjectViewOptions {
 };
 ObjectViewOptions UnpackObjectViewOptions(uint32_t word);
 uint32_t PackObjectViewOptions(const ObjectViewOptions& options);
+
+/// TESTPLAY_SETTING: the test-play switches a user sets once and keeps: bit 0 second quest, bits
+/// 1-2 the player's state (0 small, 1 big, 2 fire), bit 3 the start page's enemies, bit 4
+/// invincibility. Absent: all off. Unpacking changes only these fields; a state of 3 is ignored.
+void UnpackTestPlaySwitches(uint32_t word, TestPlaySettings& settings);
+uint32_t PackTestPlaySwitches(const TestPlaySettings& settings);
 
 /// The x86 MMX feature test; false on every other processor.
 bool ProcessorHasMmx();

@@ -31,6 +31,7 @@ inline constexpr const char* OBJECT_LIST_POSITION = "(%d,%d)";
 
 // Frame title with an image: the image path, then the program name.
 inline constexpr const char* FRAME_TITLE_WITH_IMAGE = "%s - %s";
+inline constexpr const char* FRAME_TITLE_MODIFIED_MARK = "*";  // before the title while changes are unsaved
 inline constexpr const char* UNDO_MENU_TEXT = "元に戻す(&U) %s";
 inline constexpr const char* REDO_MENU_TEXT = "やり直し(&R) %s";  // en: "&Redo %s"
 // Removing a page that holds objects.
@@ -51,6 +52,25 @@ inline constexpr const char* LOG_RECOVERED = "%sの未保存の変更を復元�
 inline constexpr const char* INTERRUPTED_SAVE_QUESTION =
     "このﾌｧｲﾙの前回の保存は中断されました。\n保存前の内容をﾊﾞｯｸｱｯﾌﾟから戻しますか？";  // en: "The last save of this file was interrupted.\nRestore the content from before that save from its backup?"
 inline constexpr const char* CANNOT_RESTORE_BACKUP = "ﾊﾞｯｸｱｯﾌﾟから戻せません。";  // en: "Cannot restore from the backup."
+
+// Refusals of the game data dialogs.
+inline constexpr const char* LOOP_FIELD_INVALID =
+    "%s: 16進数の値を%u個、空白で区切って入力してください。";  // en: "%s: enter %u hexadecimal values separated by blanks."
+inline constexpr const char* STRING_TOO_LONG =
+    "この文字列は%d文字までです（入力は%d文字）。";  // en: "This string holds %d characters (%d entered)."
+
+inline constexpr const char* TEST_PLAY_NUMBER_INVALID =
+    "入力された数値が正しくないか範囲外です。";  // en: "A number is not valid or out of range."
+
+// Log lines of events (the time goes before each).
+inline constexpr const char* LOG_OPEN_FAILED = "%sを開けません。";  // en: "Cannot open %s."
+inline constexpr const char* LOG_SAVE_FAILED = "%sに保存できません。";  // en: "Cannot save to %s."
+inline constexpr const char* LOG_TEST_PLAY_STARTED = "ﾃｽﾄﾌﾟﾚｲ開始 (ﾙｰﾑ %.2XH)";  // en: "Test play started (room %.2XH)"
+inline constexpr const char* LOG_NORMAL_START = "通常ｽﾀｰﾄ";  // en: "Normal start"
+inline constexpr const char* LOG_STATE_SAVED = "ｽﾃｰﾄをｾｰﾌﾞしました。";  // en: "State saved."
+inline constexpr const char* LOG_STATE_LOADED = "ｽﾃｰﾄをﾛｰﾄﾞしました。";  // en: "State loaded."
+inline constexpr const char* LOG_EDIT_REFUSED = "編集を拒否: %s";  // en: "Edit refused: %s"
+inline constexpr const char* LOG_OBJECT_SENT = "ｵﾌﾞｼﾞｪｸﾄを送りました (ﾙｰﾑ %.2XH, ﾍﾟｰｼﾞ %u)";  // en: "Object sent (room %.2XH, page %u)"
 inline constexpr const char* STATUS_SAVED = "ﾌｧｲﾙに保存しました。";
 inline constexpr const char* STATUS_STATE_SAVED = "ｾｰﾌﾞされました。";
 inline constexpr const char* STATUS_STATE_LOADED = "ﾛｰﾄﾞしました。";
@@ -210,7 +230,6 @@ inline constexpr const char* CUSTOMIZE_ACTION = "内容";
 // printf format: the owner's set, then its item.
 inline constexpr const char* KEY_DUPLICATE = "%sの\"%s\"と重複しています。";
 inline constexpr const char* KEY_PRESET_QUESTION = "ﾌﾟﾘｾｯﾄｷｰをﾛｰﾄﾞします。よろしいですか?";
-inline constexpr const char* KEYS_NEXT_START = "次回の起動から有効になります。";
 
 // Menu MAINWNDMENU: the text of each command's item.
 struct MenuText {

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <csignal>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdlib>
 #include <cstring>
 #include <cerrno>
@@ -13,6 +15,8 @@
 
 #include "app/core/CommandLine.h"
 #include "app/core/IniFile.h"
+#include "app/core/SettingsStore.h"
+#include "app/core/ShellSettings.h"
 #include "app/qt/EmulatorCommands.h"
 #include "app/qt/GameDataCommands.h"
 #include "app/qt/MachineBinding.h"
@@ -71,6 +75,24 @@ void WatchTerminationSignals(MainFrame& frame) {
   });
 }
 
+bool LoadQtTranslations(const std::string& language) {
+  static std::unique_ptr<QTranslator> installed;
+  if (installed) {
+    QCoreApplication::removeTranslator(installed.get());
+    installed.reset();
+  }
+  if (language.empty() || language == "en") return true;
+  auto translator = std::make_unique<QTranslator>();
+  // The dialogs and buttons the editor uses are all Qt Base's.
+  if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(language),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return false;
+  }
+  QCoreApplication::installTranslator(translator.get());
+  installed = std::move(translator);
+  return true;
+}
+
 std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, const std::string& imagePath) {
   state.logView = {};
   uint32_t logSetting = 0;
@@ -87,12 +109,13 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
   WatchTerminationSignals(*frame);
   // Edits a signal interrupted come before the image named at start.
   if (frame->OfferRecovery()) return frame;
-  state.ws->rom.path = imagePath;
-  if (!imagePath.empty()) frame->OpenRomFile();
+  if (!imagePath.empty()) frame->OpenRomFile(imagePath);
   return frame;
 }
 
 void FinishStartup(ShellState& state) {
+  // The remembered test-play switches first; an ini file beside the program still wins.
+  UnpackTestPlaySwitches(ReadSettingDword(state.store, TESTPLAY_SETTING, 0), state.testPlay);
   ReadTestPlaySettings(state.iniPath, state.testPlay);
   state.accelerators = BuildAcceleratorTable(state.store, state.wheel);
   ReadEditorIni(state.iniPath, state.ini);
@@ -103,6 +126,7 @@ int RunApplication(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brickwright"));
   QApplication::setDesktopFileName(QStringLiteral("brickwright"));
+  LoadQtTranslations("ja");  // the program speaks Japanese; Qt's dialogs and buttons too
 
   // Qt has taken its own options out of the arguments; what is left is the argument text.
   std::vector<std::string> arguments;

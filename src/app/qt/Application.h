@@ -22,6 +22,11 @@ void WatchTerminationSignals(MainFrame& frame);
 /// accelerator table with the wheel actions, and the protection setting.
 void FinishStartup(ShellState& state);
 
+/// Qt's own texts (file dialogs, standard buttons) in `language` ("ja", "en", ...): the
+/// translation of that language from Qt's translations folder replaces any loaded before;
+/// English, Qt's own language, needs none. Returns whether Qt now speaks `language`.
+bool LoadQtTranslations(const std::string& language);
+
 /// The whole run; needs a QApplication. Returns the exit code (0).
 int RunApplication(int argc, char** argv);
 

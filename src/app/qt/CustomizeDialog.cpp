@@ -190,7 +190,7 @@ void CustomizeDialog::ShowWheelAction() {
 
 void CustomizeDialog::StoreAndClose() {
   StoreKeyAssignments(mFrame.State().store, mCopies.emulator, mCopies.editor, mCopies.wheel);
-  ShowMessage(this, {apptexts::KEYS_NEXT_START, MessageButtons::Ok, MessageIcon::Information});
+  mFrame.ApplyKeyAssignments();  // in effect at once
   accept();
 }
 

@@ -15,7 +15,9 @@
 
 #include "app/core/RecoveryFile.h"
 #include "app/core/RoomMap.h"
+#include "app/core/DialogFolder.h"
 #include "app/core/ShellSettings.h"
+#include "app/core/StatusText.h"
 #include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
 #include "platform/FileDialogs.h"
@@ -98,37 +100,41 @@ bool MainFrame::ExportMap(const std::string& path, const RoomMapOptions& options
 }
 
 bool MainFrame::OpenRomFile() {
+  const std::string path = Ws().rom.path;  // a copy: a good open replaces the image it lives in
+  return OpenRomFile(path);
+}
+
+bool MainFrame::OpenRomFile(const std::string& path) {
   Workspace& ws = Ws();
-  if (ws.rom.loaded) StopEmulation(mState.driver);
   // An in-place save that never finished left the file's old content in a backup.
-  if (std::optional<std::string> backup = FindInterruptedSave(ws.rom.path)) {
+  if (std::optional<std::string> backup = FindInterruptedSave(path)) {
     MessageRequest question{apptexts::INTERRUPTED_SAVE_QUESTION, MessageButtons::YesNo, MessageIcon::Question};
     if (ShowMessage(this, question) == MessageAnswer::Yes) {
-      if (!RestoreInterruptedSave(ws.rom.path, *backup)) ShowMessage(this, Warning(apptexts::CANNOT_RESTORE_BACKUP));
+      if (!RestoreInterruptedSave(path, *backup)) ShowMessage(this, Warning(apptexts::CANNOT_RESTORE_BACKUP));
     } else {
       DiscardInterruptedSave(*backup);
     }
   }
-  RomFileResult result = OpenWorkspaceImage(ws, ws.rom.path);
-  if (result.error != RomFileError::None) ShowMessage(this, Warning(RomFileErrorText(result.error)));
-  if (result.ok) {
-    if (mState.machine.decodePatterns) mState.machine.decodePatterns(ws.rom);
-    ResetEditorState();
-    RefreshAllViews();
-    UpdateTitle();
-    UpdateToolbarState();
-    LogWrite(result.logLine);
-  } else {
-    ws.rom.path.clear();
-    mObjectList->DeleteAllRows();
-    mObjectView->ClearPicture();
-    ResetEditorState();
-    UpdateToolbarState();
-    UpdateStatusLocation();
-    UpdateTitle();
+  RomFileResult result = OpenWorkspaceImage(ws, path);
+  if (!result.ok) {
+    // The image on screen stays as it was, emulation included. The path goes to the log here,
+    // the reason with the warning.
+    LogEvent(Format(apptexts::LOG_OPEN_FAILED, path.c_str()));
+    std::string message = RomFileMessage(result);
+    ShowMessage(this, Warning(message.c_str()));
+    UpdateMenuState();
+    return false;
   }
+  StopEmulation(mState.driver);
+  if (mState.machine.decodePatterns) mState.machine.decodePatterns(ws.rom);
+  RememberFolder(ws.rom.path);
+  ResetEditorState();
+  RefreshAllViews();
+  UpdateTitle();
+  UpdateToolbarState();
+  LogEvent(result.logLine);
   UpdateMenuState();
-  return result.ok;
+  return true;
 }
 
 bool MainFrame::ConfirmSaveChanges() {
@@ -139,10 +145,13 @@ bool MainFrame::ConfirmSaveChanges() {
     case MessageAnswer::Yes:
       // A failed save stops whatever asked, so changes are never discarded unsaved.
       if (!SaveWorkspaceImage(Ws(), rom.path)) {
+        LogEvent(Format(apptexts::LOG_SAVE_FAILED, rom.path.c_str()));
         ShowMessage(this, {apptexts::CANNOT_OVERWRITE, MessageButtons::Ok, MessageIcon::Warning});
         return false;
       }
       RemoveRecovery(rom.path);
+      RememberFolder(rom.path);
+      UpdateTitle();
       return true;
     case MessageAnswer::No:
       RemoveRecovery(rom.path);
@@ -152,45 +161,55 @@ bool MainFrame::ConfirmSaveChanges() {
   }
 }
 
-bool MainFrame::ChoosePath(FileDialogKind kind) {
+bool MainFrame::ChoosePath(FileDialogKind kind, std::string& path) {
   FileDialogRequest request{kind, {}};
-  ReadSettingText(mState.store, MDIFRAME_FILEPATH, request.initialFolder);
+  std::string remembered;
+  ReadSettingText(mState.store, MDIFRAME_FILEPATH, remembered);
+  request.initialFolder = DialogStartFolder(remembered);
   FileDialogResult chosen = RunFileDialog(this, request);
   if (!chosen.accepted) return false;
-  WriteSettingText(mState.store, MDIFRAME_FILEPATH, FolderOf(chosen.path));
-  Ws().rom.path = chosen.path;
+  path = chosen.path;
   return true;
 }
 
-bool MainFrame::ChooseOpenPath() {
-  return ChoosePath(FileDialogKind::Open);
+bool MainFrame::ChooseOpenPath(std::string& path) {
+  return ChoosePath(FileDialogKind::Open, path);
 }
 
 bool MainFrame::ChooseSavePath() {
-  return ChoosePath(FileDialogKind::SaveAs);
+  return ChoosePath(FileDialogKind::SaveAs, Ws().rom.path);
+}
+
+void MainFrame::RememberFolder(const std::string& path) {
+  // Only a folder that held a good open or save becomes the dialogs' next start.
+  WriteSettingText(mState.store, MDIFRAME_FILEPATH, FolderOf(path));
 }
 
 bool MainFrame::SaveCurrentRom() {
   RomImage& rom = Ws().rom;
   std::string before = rom.path;
-  if (!SaveWorkspaceImage(Ws(), rom.path)) return false;
+  if (!SaveWorkspaceImage(Ws(), rom.path)) {
+    LogEvent(Format(apptexts::LOG_SAVE_FAILED, rom.path.c_str()));
+    return false;
+  }
   RemoveRecovery(before);
-  LogWrite(Format(texts::LOG_SAVED, rom.path.c_str()));
+  RememberFolder(rom.path);
+  LogEvent(Format(texts::LOG_SAVED, rom.path.c_str()));
   ShowStatusMessage(apptexts::STATUS_SAVED);
   return true;
 }
 
 void MainFrame::UpdateTitle() {
-  const RomImage& rom = Ws().rom;
-  std::string title = rom.loaded ? Format(apptexts::FRAME_TITLE_WITH_IMAGE, rom.path.c_str(), apptexts::PROGRAM_NAME)
-                                 : std::string(apptexts::PROGRAM_NAME);
-  setWindowTitle(QString::fromStdString(title));
+  // The one place the title is made; it follows the image and its modified state.
+  const QString title = QString::fromStdString(FrameTitle(Ws().rom));
+  if (windowTitle() != title) setWindowTitle(title);
 }
 
 void MainFrame::CommandSave() {
   RomImage& rom = Ws().rom;
   if (mState.confirmOverwrite) {
-    MessageRequest question{apptexts::OVERWRITE_QUESTION, MessageButtons::YesNo, MessageIcon::Question, true};
+    // Enter saves: the user just asked to save.
+    MessageRequest question{apptexts::OVERWRITE_QUESTION, MessageButtons::YesNo, MessageIcon::Question};
     if (ShowMessage(this, question) != MessageAnswer::Yes) return;
   }
   for (;;) {
@@ -211,14 +230,17 @@ void MainFrame::CommandSaveAs() {
 }
 
 void MainFrame::CommandImportChr() {
-  // No initial folder, and MDIFRAME_FILEPATH and the image path are left alone.
-  FileDialogResult chosen = RunFileDialog(this, {FileDialogKind::ImportChr, {}});
+  // No remembered folder, and MDIFRAME_FILEPATH and the image path are left alone.
+  FileDialogResult chosen = RunFileDialog(this, {FileDialogKind::ImportChr, DialogStartFolder({})});
   if (!chosen.accepted) return;
   Workspace& ws = Ws();
   RomFileResult result = ImportChrRom(ws.rom, ws.undo, chosen.path, chosen.wholeChr);
-  if (result.error != RomFileError::None) ShowMessage(this, Warning(RomFileErrorText(result.error)));
+  if (result.error != RomFileError::None) {
+    std::string message = RomFileMessage(result);
+    ShowMessage(this, Warning(message.c_str()));
+  }
   if (!result.ok) return;
-  if (!result.logLine.empty()) LogWrite(result.logLine);
+  if (!result.logLine.empty()) LogEvent(result.logLine);
   // The new CHR is a change of the image like any other: closing asks to save it.
   ws.rom.modified = true;
   UpdateTitle();
@@ -229,7 +251,8 @@ void MainFrame::CheckOutsideChange() {
   RomImage& rom = Ws().rom;
   if (rom.askingReload || IsFileUnchanged(rom)) return;
   rom.askingReload = true;
-  MessageRequest question{texts::RELOAD_QUESTION, MessageButtons::YesNo, MessageIcon::Question};
+  // Enter reloads unless that would throw away unsaved changes.
+  MessageRequest question{texts::RELOAD_QUESTION, MessageButtons::YesNo, MessageIcon::Question, rom.modified};
   if (ShowMessage(this, question) == MessageAnswer::Yes) {
     OpenRomFile();  // reloads without the save question: unsaved changes are lost, as asked
   } else {
@@ -262,7 +285,7 @@ bool MainFrame::OfferRecovery() {
   UpdateTitle();
   UpdateToolbarState();
   UpdateMenuState();
-  LogWrite(Format(apptexts::LOG_RECOVERED, ws.rom.path.c_str()));
+  LogEvent(Format(apptexts::LOG_RECOVERED, ws.rom.path.c_str()));
   return true;
 }
 
@@ -278,8 +301,7 @@ void MainFrame::EndBySignal() {
 
 void MainFrame::OpenDroppedFiles(const QStringList& paths) {
   if (paths.isEmpty() || !ConfirmSaveChanges()) return;
-  Ws().rom.path = paths.first().toStdString();  // further files are ignored
-  OpenRomFile();
+  OpenRomFile(paths.first().toStdString());  // further files are ignored
 }
 
 }  // namespace bw

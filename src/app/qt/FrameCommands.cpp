@@ -6,6 +6,8 @@
 #include <QToolBar>
 
 #include "app/core/Commands.h"
+#include "app/core/SettingsStore.h"
+#include "app/core/ShellSettings.h"
 #include "app/core/Texts.h"
 #include "app/qt/CustomizeDialog.h"
 #include "app/qt/MainFrame.h"
@@ -68,10 +70,12 @@ void MainFrame::DoCommand(uint32_t id) {
     if (QAction* action = ToolAction(button)) action->setChecked(false);
   };
   switch (id) {
-    case CMD_OPEN:
-      if (ConfirmSaveChanges() && ChooseOpenPath()) OpenRomFile();
+    case CMD_OPEN: {
+      std::string path;
+      if (ConfirmSaveChanges() && ChooseOpenPath(path)) OpenRomFile(path);
       uncheckButton(CMD_OPEN);
       break;
+    }
     case CMD_SAVE:
       CommandSave();
       break;
@@ -108,30 +112,36 @@ void MainFrame::DoCommand(uint32_t id) {
       break;
     case CMD_PAGE_TEST_PLAY:
     case CMD_TEST_PLAY:
-      RunHook(id);
+      if (RunHook(id)) LogTestPlayStart();
       BringEmulatorForward();
       break;
     case CMD_HALFWAY_TEST_PLAY:
       if (Ws().editor.isSubRoom) break;
-      RunHook(id);
+      if (RunHook(id)) LogTestPlayStart();
       BringEmulatorForward();
       break;
     case CMD_NORMAL_START:
       StartNormal();
+      if (IsEmulationRunning(mState.driver)) LogEvent(apptexts::LOG_NORMAL_START);
       BringEmulatorForward();
       break;
     case CMD_TEST_PLAY_SETTINGS: {
       TestPlaySettingsDialog dialog(this, mState.testPlay, Ws());
       dialog.exec();
+      WriteSettingDword(mState.store, TESTPLAY_SETTING, PackTestPlaySwitches(mState.testPlay));
       uncheckButton(CMD_TEST_PLAY_SETTINGS);
       break;
     }
     case CMD_SAVE_STATE:
-      if (RunHook(id)) ShowStatusMessage(apptexts::STATUS_STATE_SAVED);
+      if (RunHook(id)) {
+        ShowStatusMessage(apptexts::STATUS_STATE_SAVED);
+        LogEvent(apptexts::LOG_STATE_SAVED);
+      }
       break;
     case CMD_LOAD_STATE:
       if (RunHook(id)) {
         ShowStatusMessage(apptexts::STATUS_STATE_LOADED);
+        LogEvent(apptexts::LOG_STATE_LOADED);
         BringEmulatorForward();
       }
       break;

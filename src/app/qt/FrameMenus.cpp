@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "app/core/Commands.h"
+#include "app/core/KeyAssignments.h"
 #include "app/core/Texts.h"
 #include "app/qt/Artwork.h"
 #include "app/qt/LogView.h"
@@ -135,9 +136,15 @@ void MainFrame::UpdateMenuState() {
   MenuAction(CMD_TOGGLE_STATUS_BAR)->setChecked(mStatusBar != nullptr);
   MenuAction(CMD_TOGGLE_LOG_VIEW)->setChecked(mLogView != nullptr);
   MenuAction(CMD_TOGGLE_OVERVIEW)->setChecked(!mDestroying && mOverviewFrame && mOverviewFrame->isVisible());
-  QString undoText = QString::fromStdString(Format(apptexts::UNDO_MENU_TEXT, UndoLabel(ws).c_str()));
-  MenuAction(CMD_UNDO)->setText(undoText);
-  MenuAction(CMD_REDO)->setText(QString::fromStdString(Format(apptexts::REDO_MENU_TEXT, RedoLabel(ws).c_str())));
+  // Each item shows the key that sends it now, after a tab, as menus do.
+  for (auto& [id, action] : mMenuActions) {
+    std::string text = id == CMD_UNDO   ? Format(apptexts::UNDO_MENU_TEXT, UndoLabel(ws).c_str())
+                       : id == CMD_REDO ? Format(apptexts::REDO_MENU_TEXT, RedoLabel(ws).c_str())
+                                        : std::string(apptexts::TextOf(apptexts::MENU_TEXTS, id));
+    const std::string shortcut = ShortcutText(mState.accelerators, id);
+    if (!shortcut.empty()) text += "\t" + shortcut;
+    action->setText(QString::fromStdString(text));
+  }
   MenuInputs inputs;
   inputs.loaded = ws.rom.loaded;
   inputs.running = IsEmulationRunning(mState.driver);
@@ -150,6 +157,7 @@ void MainFrame::UpdateMenuState() {
     MenuAction(CMD_ZOOM_IN)->setEnabled(mObjectView->Zoom() < VIEW_ZOOM_MAX);
     MenuAction(CMD_ZOOM_OUT)->setEnabled(mObjectView->Zoom() > VIEW_ZOOM_MIN);
   }
+  UpdateTitle();
 }
 
 }  // namespace bw

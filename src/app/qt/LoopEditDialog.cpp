@@ -10,7 +10,9 @@
 
 #include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
+#include "platform/MessageBox.h"
 #include "rom/CastleLoops.h"
+#include "rom/Format.h"
 
 namespace bw {
 
@@ -66,7 +68,18 @@ LoopEditDialog::LoopEditDialog(MainFrame& frame) : QDialog(&frame), mFrame(frame
 void LoopEditDialog::Confirm() {
   LoopFieldTexts fields;
   for (size_t f = 0; f < fields.size(); ++f) fields[f] = mFields[f]->text().toStdString();
-  if (ApplyLoopFields(mFrame.Ws(), fields)) accept();
+  if (ApplyLoopFields(mFrame.Ws(), fields)) {
+    accept();
+    return;
+  }
+  // Refused: nothing was written; the dialog stays open and marks the field that refused.
+  const int32_t bad = FindBadLoopField(fields);
+  if (bad < 0) return;
+  const LoopField& field = LOOP_FIELDS[size_t(bad)];
+  ShowMessage(this, {Format(apptexts::LOOP_FIELD_INVALID, field.label, unsigned(field.count)), MessageButtons::Ok,
+                     MessageIcon::Warning});
+  mFields[size_t(bad)]->setFocus();
+  mFields[size_t(bad)]->selectAll();
 }
 
 }  // namespace bw

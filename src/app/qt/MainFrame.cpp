@@ -21,6 +21,7 @@
 #include "app/qt/Artwork.h"
 #include "app/qt/KeyboardFilter.h"
 #include "app/qt/LogView.h"
+#include "platform/MessageBox.h"
 #include "rom/Format.h"
 #include "rom/RoomEditCommands.h"
 #include "rom/Selection.h"
@@ -78,11 +79,20 @@ MainFrame::MainFrame(ShellState& state, QWidget* parent) : QMainWindow(parent), 
     if (mState.machine.clearScreen) mState.machine.clearScreen();
     if (mEmulator) mEmulator->update();
   };
+  // Every refusal and error shown goes to the log as well, with its time.
+  SetWarningObserver([this](const std::string& text) {
+    std::string line = text;
+    for (char& c : line) {
+      if (c == '\n') c = ' ';
+    }
+    LogEvent(line);
+  });
   UpdateMenuState();
   LayoutFrame();
 }
 
 MainFrame::~MainFrame() {
+  SetWarningObserver(nullptr);
   StoreSettingsOnDestroy();
   Ws().views = {};
   mState.machine.frameReady = nullptr;
@@ -375,7 +385,10 @@ void MainFrame::InstallEditorViews() {
   EditorViews& views = Ws().views;
   views.refillList = [this] { mObjectList->Fill(true); };
   views.fillListFully = [this] { mObjectList->Fill(false); };
-  views.redrawView = [this] { mObjectView->Refresh(); };
+  views.redrawView = [this] {
+    mObjectView->Refresh();
+    UpdateTitle();  // every edit redraws: the modified mark follows it
+  };
   views.showPage = [this](uint32_t page) { mObjectView->ShowPage(page); };
   views.showCursor = [this] { mObjectView->ShowCursor(); };
   views.hideCursor = [this] { mObjectView->HideCursor(); };
@@ -384,11 +397,20 @@ void MainFrame::InstallEditorViews() {
   };
   views.refreshAllViews = [this] { RefreshAllViews(); };
   views.updateStatusLocation = [this] { UpdateStatusLocation(); };
+  views.editRefused = [this](const char* why) { LogEvent(Format(apptexts::LOG_EDIT_REFUSED, why)); };
 }
 
 void MainFrame::ChrChanged() {
   if (mState.machine.decodePatterns) mState.machine.decodePatterns(Ws().rom);
   mObjectView->Refresh();
+}
+
+void MainFrame::ApplyKeyAssignments() {
+  mState.accelerators = BuildAcceleratorTable(mState.store, mState.wheel);
+  EmulatorKeys keys;
+  LoadEmulatorKeys(mState.store, keys);
+  ApplyEmulatorKeys(mState.input, keys);
+  UpdateMenuState();
 }
 
 void MainFrame::StartNormal() {
@@ -407,7 +429,10 @@ void MainFrame::RunMachine() {
 
 void MainFrame::TestPlayFromCell(uint32_t page, uint32_t column, uint32_t row) {
   if (!HasImage() || !mState.nes) return;
-  if (StartPageTestPlay(*mState.nes, Ws(), mState.testPlay, page, false, CellStartPosition(column, row))) RunMachine();
+  if (StartPageTestPlay(*mState.nes, Ws(), mState.testPlay, page, false, CellStartPosition(column, row))) {
+    RunMachine();
+    LogTestPlayStart();
+  }
   BringEmulatorForward();
   UpdateMenuState();
 }
@@ -453,6 +478,15 @@ bool MainFrame::LogWrite(const std::string& text, uint32_t flags) {
   RefillLogEdit();
   if (flags & LOG_BEEP) QApplication::beep();
   return true;
+}
+
+bool MainFrame::LogEvent(const std::string& text) {
+  QTime now = QTime::currentTime();
+  return LogWrite(StampedStatusMessage(now.hour(), now.minute(), now.second(), text));
+}
+
+void MainFrame::LogTestPlayStart() {
+  LogEvent(Format(apptexts::LOG_TEST_PLAY_STARTED, unsigned(CurrentRoom(Ws()))));
 }
 
 void MainFrame::RefillLogEdit() {

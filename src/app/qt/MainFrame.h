@@ -86,6 +86,8 @@ class MainFrame : public QMainWindow {
   /// Starts live emulation of a machine just readied for a run: the joystick is calibrated, the
   /// game is not paused, and the frame driver ticks.
   void RunMachine();
+  /// The stored key assignments take effect: accelerators, joypad keys, the menus' key texts.
+  void ApplyKeyAssignments();
   /// "この位置からﾃｽﾄﾌﾟﾚｲ": page test play of the current room from the object view's cell
   /// (column, row) on `page`, then the emulator comes forward. Nothing without an image.
   void TestPlayFromCell(uint32_t page, uint32_t column, uint32_t row);
@@ -101,6 +103,10 @@ class MainFrame : public QMainWindow {
 
   // Log view and status bar.
   bool LogWrite(const std::string& text, uint32_t flags = LOG_LINE_BREAK);
+  /// A line for the log with the time before it: files, test plays, states, refusals, errors.
+  bool LogEvent(const std::string& text);
+  /// The log line of a test play just started in the current room.
+  void LogTestPlayStart();
   void ShowStatusMessage(const std::string& text);
   void UpdateStatusLocation();
   void SetStatusParts();
@@ -110,9 +116,12 @@ class MainFrame : public QMainWindow {
   void WriteStartBanner();
 
   // File commands.
+  /// Opens the image path again (start, reload).
   bool OpenRomFile();
+  /// Opens `path`; a file that cannot be opened leaves the current image as it was.
+  bool OpenRomFile(const std::string& path);
   bool ConfirmSaveChanges();
-  bool ChooseOpenPath();
+  bool ChooseOpenPath(std::string& path);
   bool ChooseSavePath();
   bool SaveCurrentRom();
   void UpdateTitle();
@@ -166,9 +175,11 @@ class MainFrame : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  /// The open or save-as dialog, starting in MDIFRAME_FILEPATH; the chosen file becomes the
-  /// image path and its folder the next starting folder.
-  bool ChoosePath(FileDialogKind kind);
+  /// The open or save-as dialog, starting in MDIFRAME_FILEPATH when that folder is safe to list;
+  /// the chosen file goes to `path`.
+  bool ChoosePath(FileDialogKind kind, std::string& path);
+  /// Makes the folder of `path` the dialogs' next start (after a good open or save).
+  void RememberFolder(const std::string& path);
   void BuildMenu();
   void UpdateWindowMenu();
   void CreateToolBar();

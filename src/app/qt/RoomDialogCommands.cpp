@@ -1,7 +1,9 @@
 #include "app/qt/RoomDialogCommands.h"
 
 #include "app/core/Commands.h"
+#include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
+#include "rom/Format.h"
 #include "views/AreaSortDialog.h"
 #include "views/ObjectEditDialog.h"
 #include "views/ObjectViewWindow.h"
@@ -45,7 +47,10 @@ void AttachRoomDialogCommands(MainFrame& frame) {
     return true;
   };
   commands[CMD_SEND_OBJECT] = [&frame] {
-    RunSendObjectDialog(frame.Ws(), frame.State().nes.get(), frame.State().sendDestination, ObjectDialogOwner(frame));
+    SendDestination& sent = frame.State().sendDestination;
+    if (RunSendObjectDialog(frame.Ws(), frame.State().nes.get(), sent, ObjectDialogOwner(frame))) {
+      frame.LogEvent(Format(apptexts::LOG_OBJECT_SENT, unsigned(sent.room), unsigned(sent.page)));
+    }
     return true;
   };
 }

@@ -9,6 +9,8 @@
 
 #include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
+#include "platform/MessageBox.h"
+#include "rom/Format.h"
 
 namespace bw {
 
@@ -63,7 +65,15 @@ void StringEditDialog::ShowEntry(int index) {
 
 void StringEditDialog::Write() {
   int index = mEntries->currentIndex();
-  if (!WriteGameString(mFrame.Ws(), mSession, index, mText->text().toStdString())) return;
+  const std::string text = mText->text().toStdString();
+  const int32_t codes = GameStringCodeCount(text);
+  if (index >= 0 && codes > GameStringLength(index)) {
+    ShowMessage(this, {Format(apptexts::STRING_TOO_LONG, GameStringLength(index), codes), MessageButtons::Ok,
+                       MessageIcon::Warning});
+    mText->setFocus();
+    return;
+  }
+  if (!WriteGameString(mFrame.Ws(), mSession, index, text)) return;
   // The title screen's strings live in the CHR ROM, which the pattern cache is built from.
   if (GAME_STRINGS[size_t(index)].place == StringPlace::CHR) mFrame.ChrChanged();
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/Texts.h"
+#include "platform/MessageBox.h"
 #include "platform/UpDownControl.h"
 #include "rom/Workspace.h"
 #include "views/DialogControls.h"
@@ -91,7 +92,12 @@ TestPlaySettingsDialog::TestPlaySettingsDialog(QWidget* owner, TestPlaySettings&
   connect(mPage.edit, &QLineEdit::textChanged, this, [this] { mFixedPage->setChecked(true); });
 
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-    if (Store()) accept();
+    if (Store()) {
+      accept();
+      return;
+    }
+    // The dialog stays open on a bad number, and says so.
+    ShowMessage(this, {apptexts::TEST_PLAY_NUMBER_INVALID, MessageButtons::Ok, MessageIcon::Warning});
   });
 }
 
