@@ -3,12 +3,15 @@
 // between NMIs the way the game does, with one room's terrain and enemy lists; every room
 // pointer leads to that room.
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <vector>
 
+#include "emu/NesMachine.h"
 #include "rom/Workspace.h"
 
 namespace bw::bench {
@@ -36,5 +39,22 @@ inline std::unique_ptr<Workspace> FixtureWorkspace(const std::vector<uint8_t>& t
   rom.loaded = true;
   return ws;
 }
+
+/// A workspace and a machine with its pattern cache; Ready skips the benchmark when the
+/// cartridge is missing.
+struct MachineFixture {
+  std::unique_ptr<Workspace> ws;
+  std::unique_ptr<NesMachine> machine = std::make_unique<NesMachine>();
+
+  bool Ready(benchmark::State& state) {
+    if (!ws) {
+      state.SkipWithError("the fixture cartridge is not built (tests/asm)");
+      return false;
+    }
+    NesInit(*machine);
+    DecodePatternTables(*machine, ws->rom.chr.data(), CHR_SIZE);
+    return true;
+  }
+};
 
 }  // namespace bw::bench

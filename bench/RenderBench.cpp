@@ -18,20 +18,8 @@ std::unique_ptr<Workspace> FixtureWorkspace() {
                                  {0x0F, 0x01, 0x58, 0x06, 0x97, 0x2D, 0xE5, 0x24, 0x0F, 0x02, 0x36, 0x37});
 }
 
-// The workspace and a machine with its pattern cache, or nothing when the cartridge is missing.
-struct Fixture {
-  std::unique_ptr<Workspace> ws = FixtureWorkspace();
-  std::unique_ptr<NesMachine> machine = std::make_unique<NesMachine>();
-
-  bool Ready(benchmark::State& state) {
-    if (!ws) {
-      state.SkipWithError("the fixture cartridge is not built (tests/asm)");
-      return false;
-    }
-    NesInit(*machine);
-    DecodePatternTables(*machine, ws->rom.chr.data(), CHR_SIZE);
-    return true;
-  }
+struct Fixture : bench::MachineFixture {
+  Fixture() { ws = FixtureWorkspace(); }
 };
 
 void BM_RenderRoom(benchmark::State& state) {
