@@ -1,5 +1,6 @@
 #pragma once
-// The three file dialogs: open, save as, and the CHR import with its check box 2052.
+// The file dialogs: open, save as, the CHR import with its check box 2052, and the choice of a
+// folder (where screenshots go).
 // Tests install a hook that answers in place of the user.
 
 #include <functional>
@@ -9,7 +10,7 @@ class QWidget;
 
 namespace bw {
 
-enum class FileDialogKind { Open, SaveAs, ImportChr };
+enum class FileDialogKind { Open, SaveAs, ImportChr, Folder };
 
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::Open;

@@ -83,7 +83,10 @@ TEST_F(FrameTest, MenuHasEveryItemWithItsTextAndUndoShowsItsLabel) {
       if (id == MENU_SEPARATOR) {
         EXPECT_TRUE(items[i]->isSeparator());
       } else if (id != CMD_UNDO) {
-        EXPECT_EQ(items[i]->text(), QString::fromUtf8(apptexts::TextOf(apptexts::MENU_TEXTS, id))) << id;
+        // The live-play items add their key after a tab.
+        EXPECT_EQ(items[i]->text().section(QLatin1Char('\t'), 0, 0),
+                  QString::fromUtf8(apptexts::TextOf(apptexts::MENU_TEXTS, id)))
+            << id;
       }
     }
   }

@@ -54,6 +54,16 @@ enum ViewCommandId : uint32_t {
   CMD_SEND_OBJECT = 1103,
   CMD_TEST_PLAY_HERE = 1104,
   CMD_SWITCH_MODE = 1105,
+  // Live play: pause, single frames, speed, rewind, the state slots, reset, screenshot, sound.
+  CMD_PAUSE = 1080,
+  CMD_FRAME_ADVANCE = 1081,
+  CMD_FAST_FORWARD = 1082,
+  CMD_REWIND = 1083,
+  CMD_NEXT_SLOT = 1084,
+  CMD_PREVIOUS_SLOT = 1085,
+  CMD_RESET = 1086,
+  CMD_SCREENSHOT = 1087,
+  CMD_MUTE = 1088,
 };
 
 /// Marks a separator in a popup's item list.
@@ -63,7 +73,8 @@ constexpr uint32_t MENU_SEPARATOR = 0;
 inline constexpr uint32_t MENU_FILE[] = {1000, 1001, 1002, 0, 1010, 0, 1003};
 inline constexpr uint32_t MENU_EDIT[] = {1017, 0, 1004, 0, 1007, 1006, 0, 1005};
 inline constexpr uint32_t MENU_VIEW[] = {1070, 1071, 1072};
-inline constexpr uint32_t MENU_EMULATOR[] = {1021, 1020, 1019, 1050, 1029, 0, 1022, 0, 1027, 1028};
+inline constexpr uint32_t MENU_EMULATOR[] = {1021, 1020, 1019, 1050, 1029, 0,    1022, 0,    1027, 1028, 1084,
+                                             1085, 0,    1080, 1081, 1082, 1083, 0,    1086, 1087, 1088};
 inline constexpr uint32_t MENU_TOOLS[] = {1009, 1011, 1041, 1012, 1043, 1040, 1008, 0, 1042, 1044};
 inline constexpr uint32_t MENU_WINDOW[] = {1033, 1032, 0, 1030, 1031};
 inline constexpr uint32_t MENU_HELP[] = {1060};
@@ -121,10 +132,14 @@ struct MenuInputs {
 };
 
 bool IsRomCommand(uint32_t id);
+/// The live-play commands that act on a running game (pause, advance, speed, rewind, reset,
+/// screenshot); the slot choice and mute act at any time.
+bool IsRunningGameCommand(uint32_t id);
 
 /// Whether the menu item of `id` is enabled. Without an image every ROM command is grayed;
 /// with one, save state and stop need a running emulator, load state a saved state, the
-/// halfway test play an area's own room, and undo a snapshot.
+/// halfway test play an area's own room, and undo a snapshot. The running-game commands need a
+/// running emulator.
 bool IsMenuItemEnabled(uint32_t id, const MenuInputs& inputs);
 
 }  // namespace bw

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "app/core/SettingsStore.h"
 #include "emu/InputMapping.h"
@@ -73,6 +74,35 @@ inline constexpr EmulatorKeys EMULATOR_KEY_DEFAULTS = [] {
 
 inline constexpr WheelActions WHEEL_ACTION_DEFAULTS = {2, 1, 0, 3};
 
+// The live-play keys, a set of their own (PLAY_KEYS) beside the editor's. Key words as the
+// editor's, modifiers included. A held key acts while it is down and sends no command.
+constexpr uint32_t PLAY_KEY_COUNT = 9;
+using PlayKeys = std::array<uint16_t, PLAY_KEY_COUNT>;
+struct PlayKeyEntry {
+  uint32_t command;
+  uint16_t key;  // the default
+  bool held;
+};
+// Columns: command id, default key word, held. Names in Texts.h.
+inline constexpr PlayKeyEntry PLAY_KEY_TABLE[PLAY_KEY_COUNT] = {
+    {1080, 0x0013, false},  // pause: Pause
+    {1081, 0x0075, false},  // frame advance: F6
+    {1082, 0x0060, true},   // fast-forward while held: Numpad 0
+    {1083, 0x006E, true},   // rewind while held: Numpad .
+    {1084, 0x0475, false},  // next state slot: Shift+F6
+    {1085, 0x0175, false},  // previous state slot: Ctrl+F6
+    {1086, 0x047B, false},  // reset: Shift+F12
+    {1087, 0x047A, false},  // screenshot: Shift+F11
+    {1088, 0x014D, false},  // sound on/off: Ctrl+M
+};
+constexpr uint32_t PLAY_KEY_FAST_FORWARD = 2;
+constexpr uint32_t PLAY_KEY_REWIND = 3;
+
+void DefaultPlayKeys(PlayKeys& keys);
+/// PLAY_KEYS from the store; when it cannot be read, the defaults and false.
+bool LoadPlayKeys(const SettingsStore& store, PlayKeys& keys);
+bool StorePlayKeys(const SettingsStore& store, const PlayKeys& keys);
+
 struct WheelActionEntry {
   uint32_t away;    // wheel turned away from the user (positive step)
   uint32_t toward;  // wheel turned toward the user (negative step)
@@ -116,7 +146,11 @@ using AcceleratorTable = std::array<Accelerator, EDITOR_KEY_COUNT>;
 /// Reads the live wheel actions (EDITOR_WHEEL, else the defaults) into `wheel`, then makes one
 /// accelerator per editor key, in index order.
 AcceleratorTable BuildAcceleratorTable(const SettingsStore& store, WheelActions& wheel);
+using PlayAcceleratorTable = std::array<Accelerator, PLAY_KEY_COUNT>;
+/// One accelerator per live-play key that is not held (the held ones have command 0).
+PlayAcceleratorTable BuildPlayAccelerators(const SettingsStore& store);
+
 /// The command of the first accelerator whose key and modifiers match exactly, or 0.
-uint32_t FindAccelerator(const AcceleratorTable& table, uint8_t key, bool ctrl, bool alt, bool shift);
+uint32_t FindAccelerator(std::span<const Accelerator> table, uint8_t key, bool ctrl, bool alt, bool shift);
 
 }  // namespace bw

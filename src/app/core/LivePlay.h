@@ -4,13 +4,16 @@
 // device, and fast-forward's silence. Runs on the emulation thread; the flags are set from the
 // user-interface thread.
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
 #include "emu/AudioRing.h"
 #include "emu/NesMachine.h"
 #include "emu/Rewind.h"
+#include "emu/SaveState.h"
 
 namespace bw {
 
@@ -20,6 +23,15 @@ struct LivePlay {
   std::atomic<bool> soundWanted{false};   // a device is open, not muted
   RewindBuffer rewind;
   AudioRing ring;  // the device's queue
+};
+
+constexpr uint32_t STATE_SLOT_COUNT = 10;
+
+/// The ten saved states; the save and load commands act on the current one.
+struct StateSlots {
+  std::array<StateSlot, STATE_SLOT_COUNT> slot;
+  std::array<std::chrono::system_clock::time_point, STATE_SLOT_COUNT> savedAt{};
+  uint32_t current = 0;
 };
 
 /// One tick of live play on `machine`: a step back while rewinding, else a frame, whose state is

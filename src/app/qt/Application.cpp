@@ -8,6 +8,7 @@
 #include "app/core/CommandLine.h"
 #include "app/core/IniFile.h"
 #include "app/qt/EmulatorCommands.h"
+#include "app/qt/PlayCommands.h"
 #include "app/qt/GameDataCommands.h"
 #include "app/qt/MachineBinding.h"
 #include "app/qt/MainFrame.h"
@@ -37,6 +38,7 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
   auto frame = std::make_unique<MainFrame>(state);
   AttachGameDataCommands(*frame);
   AttachEmulatorCommands(*frame);
+  AttachPlayCommands(*frame);
   AttachRoomDialogCommands(*frame);
   frame->CreateChildren();
   if (show == ShowState::Normal) frame->RestorePlacements();
@@ -49,6 +51,8 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
 void FinishStartup(ShellState& state) {
   ReadTestPlaySettings(state.iniPath, state.testPlay);
   state.accelerators = BuildAcceleratorTable(state.store, state.wheel);
+  state.playAccelerators = BuildPlayAccelerators(state.store);
+  LoadPlayKeys(state.store, state.playKeys);
   ReadEditorIni(state.iniPath, state.ini);
   state.ws->editor.protect = state.ini.protect;
 }

@@ -9,6 +9,8 @@
 #include <QToolBar>
 
 #include "app/core/Commands.h"
+#include "app/core/KeyAssignments.h"
+#include "app/core/KeyNames.h"
 #include "app/core/Texts.h"
 #include "app/qt/Artwork.h"
 #include "app/qt/LogView.h"
@@ -21,6 +23,15 @@ void MainFrame::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MAINWNDMENU"));
   mModeGroup = new QActionGroup(this);
+  // The live-play items show their keys.
+  PlayKeys playKeys;
+  LoadPlayKeys(mState.store, playKeys);
+  auto shortcut = [&playKeys](uint32_t id) {
+    for (uint32_t i = 0; i < PLAY_KEY_COUNT; ++i) {
+      if (PLAY_KEY_TABLE[i].command == id) return QStringLiteral("\t") + QString::fromStdString(KeyWordText(playKeys[i]));
+    }
+    return QString();
+  };
   for (size_t popup = 0; popup < std::size(MENU_POPUPS); ++popup) {
     QMenu* menu = bar->addMenu(QString::fromUtf8(apptexts::MENU_POPUP_TITLES[popup]));
     // Every opening brings the items up to date, as the accelerators do before they act.
@@ -30,7 +41,8 @@ void MainFrame::BuildMenu() {
         menu->addSeparator();
         continue;
       }
-      QAction* action = menu->addAction(QString::fromUtf8(apptexts::TextOf(apptexts::MENU_TEXTS, id)));
+      QAction* action =
+          menu->addAction(QString::fromUtf8(apptexts::TextOf(apptexts::MENU_TEXTS, id)) + shortcut(id));
       action->setObjectName(QString::number(id));
       action->setData(id);
       if (id == CMD_TERRAIN || id == CMD_ENEMIES) {
