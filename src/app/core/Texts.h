@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "app/core/ProgramName.h"
+
 namespace bw::apptexts {
 
-inline constexpr const char* PROGRAM_NAME = "Brickwright";
+using bw::PROGRAM_NAME;  // not translated
 
 // Titles of the three MDI children.
 inline constexpr const char* EMULATOR_TITLE = "ｴﾐｭﾚｰﾀ";
@@ -128,9 +130,6 @@ inline constexpr const char* STRING_TEXT_LABEL = "文字列";
 inline constexpr const char* STRING_LENGTH_SUFFIX = "文字まで";
 inline constexpr const char* STRING_WRITE_BUTTON = "書きこみ";
 inline constexpr const char* LOOP_EDIT_CAPTION = "ﾙｰﾌﾟの編集";
-
-// The save-as dialog's refusal of a read-only file (%1: its name; a Qt argument, not printf).
-inline constexpr const char* READ_ONLY_TARGET = "%1 は読み取り専用です。";
 
 // Buttons of our own dialogs (the system's own buttons keep the platform's texts).
 inline constexpr const char* BUTTON_OK = "OK";
