@@ -3,8 +3,12 @@
 // vector are counted at $23: pause and frame advance, the status lines, fast-forward and rewind
 // keys, the state slots and their files, reset, screenshot and sound on SDL's dummy device.
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSpinBox>
 #include <QTest>
 #include <filesystem>
 #include <thread>
@@ -226,6 +230,29 @@ TEST_F(PlayTest, SoundPlaysOnTheDeviceAndMuteIsShownAndRemembered) {
   Start(path);
   EXPECT_TRUE(state->play.muted);
   EXPECT_TRUE(Shows("ﾐｭｰﾄ") || WaitFor([&] { return Shows("ﾐｭｰﾄ"); }));
+}
+
+TEST_F(PlayTest, TheOptionsSheetSetsVolumeSpeedAndFolderAndTheyAreRemembered) {
+  WhenModal([](QDialog& dialog) {
+    dialog.findChild<QSpinBox*>(QStringLiteral("2174"))->setValue(30);
+    auto* speed = dialog.findChild<QComboBox*>(QStringLiteral("2177"));
+    EXPECT_EQ(speed->currentText(), QStringLiteral("x4"));
+    speed->setCurrentIndex(0);  // full speed
+    dialog.findChild<QCheckBox*>(QStringLiteral("2175"))->setChecked(true);
+    dialog.findChild<QLineEdit*>(QStringLiteral("2178"))->setText(QStringLiteral("/tmp/shots"));
+    Click(dialog, "1");
+  });
+  frame->DoCommand(CMD_OPTIONS);
+  EXPECT_EQ(state->play.volume, 30);
+  EXPECT_EQ(state->play.fastForward, 0);
+  EXPECT_EQ(state->audio.volume, 30u);
+
+  Start(WriteRom("play.nes", PlayFixtureRom()));
+  EXPECT_EQ(state->play.volume, 30);
+  EXPECT_EQ(state->play.fastForward, 0);
+  EXPECT_TRUE(state->play.runBehindEditor);
+  EXPECT_FALSE(state->play.muted);
+  EXPECT_EQ(state->screenshotFolder, "/tmp/shots");
 }
 
 }  // namespace
