@@ -149,7 +149,9 @@ inline constexpr const char* TEST_PLAY_HORIZONTAL = "横位置";
 inline constexpr const char* TEST_PLAY_VERTICAL = "縦位置";
 inline constexpr const char* TEST_PLAY_POSITION_MODES[3] = {"無効", "位置", "ﾄﾞｯﾄ"};
 
-// The demo recorder's end, in the status bar.
+// The demo recorder's progress and end, in the status bar.
+inline constexpr const char* DEMO_RECORDING_PROGRESS =
+    "ﾃﾞﾓをﾚｺｰﾃﾞｨﾝｸﾞ中です。残り%uｴﾝﾄﾘｰ";  // en: "Recording the demo: %u entries left"
 inline constexpr const char* DEMO_RECORDING_FINISHED = "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを終了しました。";
 
 // Key assignments (CUSTOMIZEDLG). Item names by index of the editor and joypad key sets.

@@ -58,6 +58,8 @@ struct MachineBinding {
   /// Goes back `frames` frames (with the emulation stopped); false when there is nothing to go
   /// back to.
   std::function<bool(uint32_t frames)> rewind;
+  /// Set by the shell: a new demo entry began, this many are left; called on the emulation thread.
+  std::function<void(uint32_t entriesLeft)> demoProgress;
 };
 
 /// What the frame calls of the parts that plug into it. Each is optional: until its part
