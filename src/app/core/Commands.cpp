@@ -26,6 +26,7 @@ bool IsRunningGameCommand(uint32_t id) {
 
 bool IsMenuItemEnabled(uint32_t id, const MenuInputs& inputs) {
   if (id == CMD_UNDO) return inputs.canUndo;
+  if (id == CMD_REDO) return inputs.canRedo;
   if (IsRunningGameCommand(id)) return inputs.running;
   if (!IsRomCommand(id)) return true;
   if (!inputs.loaded) return false;

@@ -21,6 +21,7 @@
 #include "app/qt/LogView.h"
 #include "app/qt/PlayCommands.h"
 #include "rom/Format.h"
+#include "rom/RoomEditCommands.h"
 #include "rom/Selection.h"
 #include "views/EmulatorWindow.h"
 #include "views/ObjectListWindow.h"
@@ -159,6 +160,7 @@ void MainFrame::CreateChildren() {
   mObjectView->SizeToPages(2);
   connect(mObjectView, &ObjectViewWindow::CommandRequested, this, &MainFrame::DoCommand);
   connect(mObjectView, &ObjectViewWindow::TestPlayRequested, this, &MainFrame::TestPlayFromCell);
+  connect(mObjectView, &ObjectViewWindow::RoomEditRequested, this, &MainFrame::DoRoomEdit);
   connect(mObjectView, &ObjectViewWindow::WheelTurned, this, &MainFrame::WheelEdit);
   connect(mObjectView, &ObjectViewWindow::SelectedRowToShow, mObjectList, &ObjectListWindow::MakeSelectedRowVisible);
   InstallEditorViews();
@@ -403,7 +405,9 @@ void MainFrame::ShowStatusMessage(const std::string& text) {
 
 void MainFrame::UpdateStatusLocation() {
   if (!mStatusBar) return;
-  mStatusParts[1]->setText(QString::fromStdString(StatusLocationText(*mState.ws)));
+  std::string location = StatusLocationText(*mState.ws);
+  if (!location.empty()) location += "  " + FreeSpaceText(*mState.ws, CURRENT_ROOM);
+  mStatusParts[1]->setText(QString::fromStdString(location));
 }
 
 QString MainFrame::StatusPartText(int part) const {
