@@ -99,9 +99,14 @@ void BuildRooms(Workspace& ws, Input& in) {
 // within two records (FD FD FF FF repeated) except in the zeroed top 4 KiB, where lists run to
 // the end of the address space.
 void BuildArbitrary(Workspace& ws, Input& in) {
-  for (uint32_t address = 0; address < CPU_SPACE_SIZE; ++address) {
-    ws.rom.cpuSpace[address] = address >= 0xF000 ? 0x00 : address & 2 ? 0xFF : 0xFD;
-  }
+  static const auto background = [] {
+    auto bytes = std::make_unique<Image>();
+    for (uint32_t address = 0; address < CPU_SPACE_SIZE; ++address) {
+      (*bytes)[address] = address >= 0xF000 ? 0x00 : address & 2 ? 0xFF : 0xFD;
+    }
+    return bytes;
+  }();
+  ws.rom.cpuSpace = *background;
   size_t count = std::min<size_t>(in.size, CPU_SPACE_SIZE - WORLD_START_TABLE);
   std::memcpy(&ws.rom.cpuSpace[WORLD_START_TABLE], in.data, count);
   size_t tail = std::min<size_t>(in.size, 64);
@@ -320,14 +325,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint8_t op = in.Next();
     *before = ws->rom.cpuSpace;
     Lists lists = wellFormed ? ReadLists(*ws) : Lists{};
-    uint32_t start, end;
-    ListRange(*ws, start, end);
-    uint32_t capacity = ws->editor.editMode == EDIT_ENEMIES ? EnemyDataCapacity(*ws, CURRENT_ROOM)
-                                                            : TerrainDataCapacity(*ws, CURRENT_ROOM);
     switch (op % 12) {
       case 0:
       case 1:
       case 2: {
+        // The list's extent is walked only for the edits that are checked against it.
+        uint32_t start, end;
+        ListRange(*ws, start, end);
+        uint32_t capacity = ws->editor.editMode == EDIT_ENEMIES ? EnemyDataCapacity(*ws, CURRENT_ROOM)
+                                                                : TerrainDataCapacity(*ws, CURRENT_ROOM);
         bool changed = KeyEdit(*ws, KEY_COMMAND_FIRST + op / 12 % KEY_COMMAND_COUNT);
         if (!changed) Check(ws->rom.cpuSpace == *before);
         if (ws->editor.protect) end = std::min(end, start + capacity);

@@ -8,6 +8,16 @@ namespace bw::texts {
 inline constexpr const char* FILE_NOT_FOUND = "ﾌｧｲﾙが見つかりません。";
 inline constexpr const char* FILE_FORMAT_ERROR = "ﾌｧｲﾙの形式にｴﾗｰがあります。";
 inline constexpr const char* PATH_TOO_LONG = "ﾌｧｲﾙ名が長すぎます。";
+inline constexpr const char* FILE_IS_DIRECTORY = "ﾌｫﾙﾀﾞは開けません。";  // en: "A folder cannot be opened."
+inline constexpr const char* FILE_NO_PERMISSION = "ﾌｧｲﾙを読む権限がありません。";  // en: "No permission to read the file."
+inline constexpr const char* FILE_SYMLINK_LOOP =
+    "ｼﾝﾎﾞﾘｯｸﾘﾝｸが循環しています。";  // en: "The symbolic links form a loop."
+inline constexpr const char* FILE_DANGLING_LINK =
+    "ｼﾝﾎﾞﾘｯｸﾘﾝｸの先にﾌｧｲﾙがありません。";  // en: "The symbolic link points to a missing file."
+inline constexpr const char* FILE_NOT_REGULAR =
+    "通常のﾌｧｲﾙではありません（ﾊﾟｲﾌﾟやﾃﾞﾊﾞｲｽは開けません）。";  // en: "Not a regular file (pipes and devices cannot be opened)."
+inline constexpr const char* FILE_TOO_LARGE = "ﾌｧｲﾙが大きすぎます。";  // en: "The file is too large."
+inline constexpr const char* FILE_READ_FAILED = "ﾌｧｲﾙを読み込めません。";  // en: "The file cannot be read."
 inline constexpr const char* RELOAD_QUESTION =
     "ﾌｧｲﾙが外部ｴﾃﾞｨﾀで更新されています。\n再ﾛｰﾄﾞしますか。（再ﾛｰﾄﾞすると、未保存の内容は失われます。）";
 

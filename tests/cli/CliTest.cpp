@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -272,6 +275,51 @@ TEST_F(CliRenderTest, RenderRefusesBadArgumentsAndUnwritableFiles) {
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(folder.File("x.png")));
+}
+
+TEST_F(CliRenderTest, AFailedPictureWriteLeavesTheOutputPathAsItWas) {
+  namespace fs = std::filesystem;
+  std::string out = folder.File("out");
+  fs::create_directory(out);
+  std::string pipe = out + "/pipe.png";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directory(out + "/folder.png");
+  std::string existing = out + "/existing.png";
+  test::WriteBytesToFile(existing, "the old picture");
+  struct Case {
+    const char* name;
+    std::string path;
+    rlim_t sizeLimit;  // 0: none; else a full disk after that many bytes
+  } cases[] = {
+      {"a pipe", pipe, 0},
+      {"a folder", out + "/folder.png", 0},
+      {"a full disk", existing, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CliRun run;
+    {
+      rlimit old{};
+      ::getrlimit(RLIMIT_FSIZE, &old);
+      auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+      if (c.sizeLimit) {
+        rlimit limit = old;
+        limit.rlim_cur = c.sizeLimit;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+      }
+      run = RunTool({"map", rom, "20", "-o", c.path});
+      ::setrlimit(RLIMIT_FSIZE, &old);
+      ::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find(c.path), std::string::npos) << run.err;
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_directory(out + "/folder.png"));
+  EXPECT_EQ(test::ReadFileBytes(existing), "the old picture");
+  size_t names = 0;
+  for (const auto& entry : fs::directory_iterator(out)) names += !entry.path().empty();
+  EXPECT_EQ(names, 3u) << "no temporary file is left";
 }
 
 // The play fixture cartridge (tests/asm/playfixture.s) as the game: started where test play

@@ -41,6 +41,15 @@ inline constexpr const char* SAVE_CHANGES_QUESTION = "変更を保存します�
 inline constexpr const char* OVERWRITE_QUESTION = "上書き保存しますか？";
 inline constexpr const char* CANNOT_OVERWRITE = "上書き保存できません。";
 inline constexpr const char* CANNOT_SAVE = "保存できません。";
+// Unsaved edits left by a terminating signal, offered at the next start (printf format, with
+// the image path).
+inline constexpr const char* RECOVERY_QUESTION =
+    "前回の終了時に保存されていない変更がありました。\n%s\n復元しますか？";  // en: "Unsaved changes were left when the program last ended.\n%s\nRestore them?"
+inline constexpr const char* LOG_RECOVERED = "%sの未保存の変更を復元しました。";  // en: "Restored the unsaved changes of %s."
+// An in-place save of this file that did not finish left the old content in a backup.
+inline constexpr const char* INTERRUPTED_SAVE_QUESTION =
+    "このﾌｧｲﾙの前回の保存は中断されました。\n保存前の内容をﾊﾞｯｸｱｯﾌﾟから戻しますか？";  // en: "The last save of this file was interrupted.\nRestore the content from before that save from its backup?"
+inline constexpr const char* CANNOT_RESTORE_BACKUP = "ﾊﾞｯｸｱｯﾌﾟから戻せません。";  // en: "Cannot restore from the backup."
 inline constexpr const char* STATUS_SAVED = "ﾌｧｲﾙに保存しました。";
 inline constexpr const char* STATUS_STATE_SAVED = "ｾｰﾌﾞされました。";
 inline constexpr const char* STATUS_STATE_LOADED = "ﾛｰﾄﾞしました。";

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
 
+#include "app/core/RecoveryFile.h"
 #include "app/core/ShellSettings.h"
 #include "app/core/StatusText.h"
 #include "app/core/Texts.h"
@@ -477,9 +478,13 @@ bool MainFrame::PlaceLogView(int y) {
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
-  if (!ConfirmSaveChanges()) {
-    event->ignore();
-    return;
+  if (!mEndingBySignal) {
+    if (!ConfirmSaveChanges()) {
+      event->ignore();
+      return;
+    }
+    // Saved or declined: edits a signal left for this image are no longer wanted.
+    RemoveRecovery(Ws().rom.path);
   }
   StoreSettingsOnDestroy();
   event->accept();

@@ -115,6 +115,11 @@ class MainFrame : public QMainWindow {
   void CheckOutsideChange();
   /// Files dropped on the frame: the first one is opened.
   void OpenDroppedFiles(const QStringList& paths);
+  /// Offers the unsaved edits a terminating signal left; true when they were restored.
+  bool OfferRecovery();
+  /// A terminating signal: ends the program as closing the frame does, without a question;
+  /// unsaved edits go to the recovery file.
+  void EndBySignal();
 
   // Parts, for the shell's own dialogs and for tests.
   QWidget* Client() const { return mClient; }
@@ -191,6 +196,7 @@ class MainFrame : public QMainWindow {
   std::map<QWidget*, QRect> mNormalGeometry;  // the last normal rectangle of each child
   bool mSettingsStored = false;
   bool mDestroying = false;
+  bool mEndingBySignal = false;
 };
 
 }  // namespace bw
