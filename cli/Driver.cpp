@@ -38,9 +38,10 @@ constexpr Command COMMANDS[] = {
      CommandEdit},
     {"play",
      "ROM WHERE [--page P | --halfway] [--frames N] [--input FILE] [--state small|big|fire] [--second-quest] "
-     "-o LAST.png [--ram RAM.bin]",
-     2, "-o --page= --halfway --frames= --input= --state= --second-quest --ram=",
-     "a test play without a window, as the editor starts it; writes the last frame (and the RAM)", CommandPlay},
+     "-o LAST.png [--ram RAM.bin] [--wav OUT.wav]",
+     2, "-o --page= --halfway --frames= --input= --state= --second-quest --ram= --wav=",
+     "a test play without a window, as the editor starts it; writes the last frame (and the RAM, the sound)",
+     CommandPlay},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -1,5 +1,6 @@
 // play: a test play without a window, started exactly as the editor starts one, run for a number
-// of frames with the buttons of an input file; the last frame and the RAM are written out.
+// of frames with the buttons of an input file; the last frame, the RAM and the sound are written
+// out.
 
 #include <algorithm>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "Commands.h"
+#include "app/core/LivePlay.h"
 #include "emu/HeadlessPlay.h"
 #include "emu/TestPlay.h"
 #include "rom/Format.h"
@@ -85,6 +87,15 @@ bool ReadPlayOptions(const CommandContext& context, const Workspace& ws, TestPla
   return true;
 }
 
+bool WriteWav(const CommandContext& context, const std::string& path, const std::vector<int16_t>& sound) {
+  const std::vector<uint8_t> bytes = WavFileBytes(sound);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  file.close();
+  if (!file) return Refuse(context, path, "cannot write the WAV file");
+  return true;
+}
+
 bool WriteRam(const CommandContext& context, const std::string& path, const NesMachine& machine) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(machine.memory.data()), RAM_SIZE);
@@ -100,7 +111,7 @@ int CommandPlay(const CommandContext& context) {
   const std::string* pageText = args.Value("--page");
   if (args.output.empty() || (pageText && args.HasFlag("--halfway"))) {
     context.err << "usage: brickwright-cli play ROM WHERE [--page P | --halfway] [--frames N] [--input FILE] "
-                   "[--state small|big|fire] [--second-quest] -o LAST.png [--ram RAM.bin]\n";
+                   "[--state small|big|fire] [--second-quest] -o LAST.png [--ram RAM.bin] [--wav OUT.wav]\n";
     return 2;
   }
   auto ws = OpenImage(context);
@@ -122,6 +133,17 @@ int CommandPlay(const CommandContext& context) {
   if (!StartTestPlay(*machine, *ws, settings, uint8_t(page), std::nullopt)) {
     return Fail(context, args.positional[0], "the test play could not be started");
   }
+  // With --wav the audio unit mixes, and each frame's samples are collected (48 kHz, mono).
+  const std::string* wav = args.Value("--wav");
+  std::vector<int16_t> sound;
+  if (wav) {
+    NesMachine& live = *machine;
+    live.apu.mixing = true;
+    run.afterFrame = [&live, &sound](const NesMachine&, uint32_t) {
+      sound.insert(sound.end(), live.apu.samples.begin(), live.apu.samples.begin() + live.apu.sampleCount);
+      live.apu.sampleCount = 0;
+    };
+  }
   RunHeadless(*machine, run);
 
   std::vector<uint32_t> pixels(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT);
@@ -132,6 +154,7 @@ int CommandPlay(const CommandContext& context) {
   }
   if (!WritePngFile(context, pixels.data(), SCREEN_WIDTH, SCREEN_HEIGHT)) return 1;
   if (const std::string* ram = args.Value("--ram"); ram && !WriteRam(context, *ram, *machine)) return 1;
+  if (wav && !WriteWav(context, *wav, sound)) return 1;
   context.out << Format("played %u frames of room [%.2xH] from page %u\n", run.frames, CurrentRoom(*ws), page);
   return 0;
 }

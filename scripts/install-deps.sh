@@ -10,8 +10,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # 6502 assembler for the emulator's test programs
   cc65
-  # PNG output of the command-line tool
-  libpng-dev
+  # PNG output of the command-line tool and the emulator's screenshots; CRC-32 of state files
+  libpng-dev zlib1g-dev
   # the desktop editor: Qt 6 Widgets, SDL2 for the joystick, a font for the Japanese interface
   qt6-base-dev libgl-dev libsdl2-dev fonts-ipafont-gothic
   # Qt's own dialogs and buttons in Japanese

@@ -18,6 +18,11 @@ constexpr uint16_t FAST_VBLANK_LINE = 242;
 constexpr uint16_t FAST_FRAME_LINES = 263;
 constexpr uint8_t OPCODE_JMP = 0x4C;
 constexpr uint32_t RAM_SIZE = 0x800;  // the game's RAM, $0000-$07FF
+// The audio unit runs on the console's clock, 29,780.5 cycles a frame, while the CPU core gets
+// 113 a scanline: a live scanline gives the audio unit 59,561 / 524 cycles (262 x 2 = 524), the
+// remainder carried, so that notes keep their pitch.
+constexpr uint32_t APU_CYCLES_PER_LINE_NUMERATOR = 59561;
+constexpr uint32_t APU_CYCLES_PER_LINE_DENOMINATOR = 524;
 
 void EnterVerticalBlank(NesMachine& machine) {
   machine.ppuStatus |= 0x80;
@@ -64,6 +69,7 @@ bool NesInit(NesMachine& machine) {
   CpuSetContext(machine.cpu, &context);
   InitScreen(machine.screen);
   ClearScreen(machine.screen);
+  machine.apu.memory = machine.memory.data();
   machine.initialised = true;
   return true;
 }
@@ -86,6 +92,8 @@ void NesReset(NesMachine& machine) {
   machine.backdropCache = 0;
   machine.scanline = 0;
   machine.lastPc = 0;
+  ApuReset(machine.apu);
+  machine.apuPhase = 0;
 }
 
 bool NesLoadImage(NesMachine& machine, const MachineImage& image) {
@@ -125,6 +133,9 @@ bool DecodePatternTables(NesMachine& machine, const uint8_t* chr, uint32_t size)
 
 uint32_t NesStepScanline(NesMachine& machine) {
   CpuExec(machine.cpu, SCANLINE_CYCLES);
+  machine.apuPhase += APU_CYCLES_PER_LINE_NUMERATOR;
+  ApuRun(machine.apu, machine.apuPhase / APU_CYCLES_PER_LINE_DENOMINATOR);
+  machine.apuPhase %= APU_CYCLES_PER_LINE_DENOMINATOR;
   uint16_t line = ++machine.scanline;
   if (line == machine.oam[0] + Sprite0FirstOpaqueRow(machine, machine.oam[1])) machine.ppuStatus |= 0x40;
   if (line >= FIRST_DRAWN_LINE && line <= LIVE_LAST_DRAWN_LINE) {

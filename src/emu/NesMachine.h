@@ -1,12 +1,14 @@
 #pragma once
 // The emulated NES around the CPU core, as far as the one game the editor edits needs it:
-// 32 KiB PRG and 8 KiB CHR without a mapper, vertical name-table mirroring, no sound.
+// 32 KiB PRG and 8 KiB CHR without a mapper, vertical name-table mirroring, and the audio unit
+// (heard only while its mixing is switched on).
 // The application holds one machine; tests and benchmarks make their own. A machine is used by
 // one thread at a time (the desktop layer stops live emulation before it renders or loads).
 
 #include <array>
 #include <cstdint>
 
+#include "emu/Apu.h"
 #include "emu/Cpu.h"
 #include "emu/Screen.h"
 
@@ -78,6 +80,8 @@ struct NesMachine {
   std::array<std::array<std::array<uint8_t, 64>, 256>, 2> patterns{};
   Screen screen;
   NesHost host;
+  Apu apu;
+  uint32_t apuPhase = 0;  // the fraction of an audio-unit cycle owed, in 1/524 (see NesStepScanline)
 
   uint8_t ppuCtrl = 0;
   uint8_t ppuMask = 0;

@@ -10,7 +10,9 @@ namespace {
 constexpr uint32_t NAME_TABLES_START = 0x2000;
 constexpr uint32_t PALETTE_START = 0x3F00;
 
-void CaptureState(const NesMachine& machine, SavedState& state) {
+}  // namespace
+
+void CaptureMachineState(const NesMachine& machine, SavedState& state) {
   std::memcpy(state.ram.data(), machine.memory.data(), GAME_RAM_SIZE);
   CpuGetContext(machine.cpu, &state.cpu);
   state.ppuCtrl = machine.ppuCtrl;
@@ -28,9 +30,11 @@ void CaptureState(const NesMachine& machine, SavedState& state) {
   state.backdropCache = machine.backdropCache;
   state.pad1Index = machine.pad1Index;
   state.pad2Index = machine.pad2Index;
+  state.apu = machine.apu.state;
+  state.apuPhase = machine.apuPhase;
 }
 
-void RestoreState(NesMachine& machine, const SavedState& state) {
+void RestoreMachineState(NesMachine& machine, const SavedState& state) {
   std::memcpy(machine.memory.data(), state.ram.data(), GAME_RAM_SIZE);
   // The registers only: the memory and handler tables stay this machine's own.
   CpuContext context = state.cpu;
@@ -56,10 +60,10 @@ void RestoreState(NesMachine& machine, const SavedState& state) {
   machine.sprite0TileCache = NO_CACHED_TILE;
   machine.pad1Index = state.pad1Index;
   machine.pad2Index = state.pad2Index;
+  machine.apu.state = state.apu;
+  machine.apuPhase = state.apuPhase;
   SetScreenColours(machine.screen, &machine.vram[PALETTE_START]);
 }
-
-}  // namespace
 
 bool SaveState(StateSlot& slot, NesMachine& machine, bool running) {
   if (!running) return false;
@@ -68,7 +72,7 @@ bool SaveState(StateSlot& slot, NesMachine& machine, bool running) {
     if (!slot.state) return false;
   }
   if (machine.host.stopEmulation) machine.host.stopEmulation(machine.host.user);
-  CaptureState(machine, *slot.state);
+  CaptureMachineState(machine, *slot.state);
   return LoadState(slot, machine, nullptr);
 }
 
@@ -77,7 +81,7 @@ bool LoadState(const StateSlot& slot, NesMachine& machine, const MachineImage* i
   if (machine.host.stopEmulation) machine.host.stopEmulation(machine.host.user);
   NesReset(machine);
   if (image) NesLoadImage(machine, *image);
-  RestoreState(machine, *slot.state);
+  RestoreMachineState(machine, *slot.state);
   return true;
 }
 

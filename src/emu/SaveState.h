@@ -31,6 +31,8 @@ struct SavedState {
   uint8_t backdropCache = 0;
   uint8_t pad1Index = 0;
   uint8_t pad2Index = 0;
+  ApuState apu;
+  uint32_t apuPhase = 0;
 };
 
 /// The slot: empty until the first save, then holding the latest.
@@ -49,6 +51,11 @@ bool SaveState(StateSlot& slot, NesMachine& machine, bool running);
 bool LoadState(const StateSlot& slot, NesMachine& machine, const MachineImage* image);
 
 bool HasSavedState(const StateSlot& slot);
+
+/// Copies the machine's state into `state` / puts it back, without stopping or resetting
+/// anything (the machine must not be running elsewhere meanwhile).
+void CaptureMachineState(const NesMachine& machine, SavedState& state);
+void RestoreMachineState(NesMachine& machine, const SavedState& state);
 void FreeSavedState(StateSlot& slot);
 
 }  // namespace bw

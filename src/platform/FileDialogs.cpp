@@ -63,6 +63,10 @@ FileDialogResult RunFileDialog(QWidget* owner, const FileDialogRequest& request)
   if (request.kind == FileDialogKind::SaveAs || png) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+  } else if (request.kind == FileDialogKind::Folder) {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -1,6 +1,6 @@
 #pragma once
-// The file dialogs: open, save as, the CHR import with its check box 2052, and the saving of
-// a map picture as PNG.
+// The file dialogs: open, save as, the CHR import with its check box 2052, the saving of a map
+// picture as PNG, and the choice of a folder (where screenshots go).
 // Tests install a hook that answers in place of the user.
 
 #include <functional>
@@ -10,7 +10,7 @@ class QWidget;
 
 namespace bw {
 
-enum class FileDialogKind { Open, SaveAs, ImportChr, ExportPng };
+enum class FileDialogKind { Open, SaveAs, ImportChr, ExportPng, Folder };
 
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::Open;

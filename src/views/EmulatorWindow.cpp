@@ -1,8 +1,10 @@
 #include "views/EmulatorWindow.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -38,8 +40,20 @@ void EmulatorWindow::SetPicture(const uint8_t* pixels, const uint32_t* colours) 
 }
 
 void EmulatorWindow::NotifyFrameReady() {
+  if (mRepaintAsked.exchange(true)) return;
   QMetaObject::invokeMethod(
-      this, [this] { update(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        mRepaintAsked = false;
+        update();
+      },
+      Qt::QueuedConnection);
+}
+
+void EmulatorWindow::SetStatusLines(const QStringList& lines) {
+  if (lines == mStatusLines) return;
+  mStatusLines = lines;
+  update();
 }
 
 void EmulatorWindow::keyPressEvent(QKeyEvent* event) {
@@ -54,11 +68,30 @@ void EmulatorWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (mImage.isNull() || !mColours) {
     painter.fillRect(rect(), palette().color(QPalette::Base));
+    PaintStatusLines(painter);
     return;
   }
   // The machine's colours carry no alpha; the window shows them opaque.
   for (int i = 0; i < 256; ++i) mImage.setColor(i, 0xFF000000u | mColours[i]);
   painter.drawImage(rect(), mImage, QRect(0, SHOWN_TOP, SCREEN_WIDTH, SHOWN_HEIGHT));
+  PaintStatusLines(painter);
+}
+
+void EmulatorWindow::PaintStatusLines(QPainter& painter) {
+  if (mStatusLines.isEmpty()) return;
+  // Light text on a dark band, readable over any picture.
+  const QFontMetrics metrics(font());
+  const int lineHeight = metrics.height();
+  int width = 0;
+  for (const QString& line : mStatusLines) width = std::max(width, metrics.horizontalAdvance(line));
+  const QRect band(2, 2, width + 8, lineHeight * int(mStatusLines.size()) + 4);
+  painter.fillRect(band, QColor(0, 0, 0, 160));
+  painter.setPen(Qt::white);
+  int y = band.top() + 2 + metrics.ascent();
+  for (const QString& line : mStatusLines) {
+    painter.drawText(band.left() + 4, y, line);
+    y += lineHeight;
+  }
 }
 
 EmulatorSubWindow::EmulatorSubWindow(QWidget* parent) : QMdiSubWindow(parent) {}

@@ -5,7 +5,10 @@
 
 #include <QImage>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QStringList>
 #include <QWidget>
+#include <atomic>
 
 namespace bw {
 
@@ -18,8 +21,12 @@ class EmulatorWindow : public QWidget {
   /// The picture to show: 256 x 240 colour indices and a 256-entry colour table (0xAARRGGBB).
   /// Null shows the window colour.
   void SetPicture(const uint8_t* pixels, const uint32_t* colours);
-  /// Asks for a repaint from any thread; the paint happens on the user-interface thread.
+  /// Asks for a repaint from any thread; the paint happens on the user-interface thread. Asks
+  /// pile up into one repaint, however fast the frames come.
   void NotifyFrameReady();
+  /// Short lines shown over the picture's top left corner (paused, speed, muted, slot).
+  void SetStatusLines(const QStringList& lines);
+  const QStringList& StatusLines() const { return mStatusLines; }
 
   QSize sizeHint() const override { return {256, 224}; }
 
@@ -31,9 +38,13 @@ class EmulatorWindow : public QWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
+  void PaintStatusLines(QPainter& painter);
+
   const uint8_t* mPixels = nullptr;
   const uint32_t* mColours = nullptr;
   QImage mImage;
+  QStringList mStatusLines;
+  std::atomic<bool> mRepaintAsked{false};
 };
 
 /// The MDI frame of the emulator window: a minimise box only, it cannot be closed (the machine

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "RomFixture.h"
+#include "app/core/Commands.h"
 #include "app/core/KeyAssignments.h"
 #include "app/core/KeyCustomizer.h"
 #include "app/core/KeyNames.h"
@@ -224,6 +225,84 @@ TEST_F(KeyCustomizerTest, AWheelActionMovesByASwapSoEveryActionStaysWithOneModif
     ChooseWheelAction(wheel, c.modifier, c.action);
     EXPECT_EQ(wheel, c.expected) << c.modifier << " " << c.action;
   }
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+// The live-play keys take nothing another key has by default, nor keys taken for editing
+// elsewhere: Delete, Insert, Ctrl+C/X/V/Z/Y, Ctrl with plus or minus, Page Up and Page Down.
+TEST(PlayKeys, DefaultsClashWithNoOtherKeyAndAllHaveNames) {
+  std::set<uint16_t> taken(EMULATOR_KEY_DEFAULTS.begin(), EMULATOR_KEY_DEFAULTS.end());
+  for (uint32_t preset = 0; preset < KEY_PRESET_COUNT; ++preset) {
+    EditorKeys keys;
+    LoadKeyPreset(keys, preset);
+    taken.insert(keys.begin(), keys.end());
+  }
+  const std::set<uint8_t> reservedCodes = {0x2E, 0x2D, 0x21, 0x22};  // Delete, Insert, Page Up/Down
+  for (uint16_t word : {0x0143, 0x0158, 0x0156, 0x015A, 0x0159, 0x01BB, 0x01BD, 0x016B, 0x016D}) taken.insert(word);
+  PlayKeys keys;
+  DefaultPlayKeys(keys);
+  std::set<uint16_t> own;
+  for (uint16_t word : keys) {
+    SCOPED_TRACE(testing::Message() << std::hex << word);
+    EXPECT_FALSE(taken.count(word));
+    EXPECT_FALSE(reservedCodes.count(uint8_t(word & KEY_CODE_MASK)));
+    EXPECT_TRUE(own.insert(word).second);
+    EXPECT_FALSE(KeyWordText(word).empty());
+  }
+  EXPECT_EQ(KeyWordText(0x0475), "Shift+f6");
+  EXPECT_EQ(KeyWordText(0x014D), "Ctrl+m");
+}
+
+TEST(PlayKeys, StoredSetReadsBackAndHeldKeysSendNoCommand) {
+  TemporaryFolder folder;
+  SettingsStore store{folder.File("config/settings.reg")};
+  PlayKeys keys;
+  EXPECT_FALSE(LoadPlayKeys(store, keys));  // absent: the defaults
+  PlayKeys defaults;
+  DefaultPlayKeys(defaults);
+  EXPECT_EQ(keys, defaults);
+  keys[0] = 0x0070;  // pause on F1
+  ASSERT_TRUE(StorePlayKeys(store, keys));
+  PlayKeys read{};
+  EXPECT_TRUE(LoadPlayKeys(store, read));
+  EXPECT_EQ(read, keys);
+
+  PlayAcceleratorTable table = BuildPlayAccelerators(store);
+  EXPECT_EQ(FindAccelerator(table, 0x70, false, false, false), uint32_t(CMD_PAUSE));
+  EXPECT_EQ(FindAccelerator(table, 0x13, false, false, false), 0u);  // no longer Pause
+  EXPECT_EQ(FindAccelerator(table, 0x60, false, false, false), 0u);  // fast-forward is held, not sent
+  EXPECT_EQ(FindAccelerator(table, 0x75, false, false, true), uint32_t(CMD_NEXT_SLOT));
+}
+
+TEST(PlayKeys, TheCustomiserRefusesDuplicatesAcrossAllThreeSets) {
+  KeyCopies copies;
+  LoadKeyPreset(copies.editor, 0);
+  DefaultEmulatorKeys(copies.emulator);
+  DefaultPlayKeys(copies.play);
+  EXPECT_EQ(DuplicateKeyMessage(AssignKeyWord(copies, KeyTarget::Play, 0, 0x0078)),
+            "ｷｰﾎﾞｰﾄﾞｱｸｾﾗﾚｰﾀの\"ｴﾐｭﾚｰﾀ: ﾃｽﾄﾌﾟﾚｲ\"と重複しています。");
+  EXPECT_EQ(DuplicateKeyMessage(AssignKeyWord(copies, KeyTarget::Editor, 0, 0x0075)),
+            "ﾌﾟﾚｲ操作の\"ｺﾏ送り\"と重複しています。");
+  EXPECT_EQ(AssignKeyWord(copies, KeyTarget::Play, 0, 0x0170).index, -1);  // Ctrl+F1 is free
+  EXPECT_EQ(copies.play[0], 0x0170);
+}
+
+TEST(PlayOptionsWord, PacksAndUnpacks) {
+  PlayOptions absent = UnpackPlayOptions(PLAY_SETTING_DEFAULT);
+  EXPECT_EQ(absent.volume, 100);
+  EXPECT_FALSE(absent.muted);
+  EXPECT_EQ(absent.fastForward, 4);
+  PlayOptions options{35, true, true, true, 0};
+  PlayOptions back = UnpackPlayOptions(PackPlayOptions(options));
+  EXPECT_EQ(back.volume, 35);
+  EXPECT_TRUE(back.muted && back.runBehindEditor && back.slotFiles);
+  EXPECT_EQ(back.fastForward, 0);
+  EXPECT_EQ(UnpackPlayOptions(0xFF).volume, 100);  // out of range: capped
 }
 
 }  // namespace

@@ -352,6 +352,27 @@ class CliPlayTest : public CliTest {
   }
 };
 
+// The sound of the run, 48 kHz 16-bit mono: a frame's worth of samples (798.7) per frame, the
+// first frame short (test play starts it at line 31).
+TEST_F(CliPlayTest, WritesTheSoundOfTheRunAsAWavFile) {
+  const std::string wav = folder.File("out.wav");
+  CliRun run = RunTool({"play", rom, "1-1", "--frames", "120", "-o", png, "--wav", wav});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::string bytes = test::ReadFileBytes(wav);
+  ASSERT_GE(bytes.size(), 44u);
+  auto word = [&bytes](size_t at) {
+    return uint32_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8 | uint8_t(bytes[at + 2]) << 16 |
+                    uint8_t(bytes[at + 3]) << 24);
+  };
+  EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+  EXPECT_EQ(bytes.substr(8, 4), "WAVE");
+  EXPECT_EQ(word(24), 48000u);
+  EXPECT_EQ(uint8_t(bytes[34]), 16);
+  const uint32_t samples = word(40) / 2;
+  EXPECT_NEAR(double(samples), 119 * 48000 / 60.0988 + 798.7 * (262 - 31) / 262, 2.0);
+  EXPECT_EQ(bytes.size(), 44u + 2 * samples);
+}
+
 TEST_F(CliPlayTest, PlaysAsTheEditorStartsAndWritesTheLastFrameAndTheRam) {
   const std::string input = Input("A\n-\nR a\n\nSelect, Start\nb\n");
   CliRun run =
@@ -435,6 +456,7 @@ TEST_F(CliPlayTest, RefusesBadArgumentsWithTheReason) {
       {{"1-1", "--input", folder.File("absent.txt"), "-o", png}, 1, "cannot read the input file"},
       {{"41", "--halfway", "-o", png}, 1, "--halfway: only an area's own room has a halfway page"},
       {{"1-1", "-o", png, "--ram", folder.File("no/such/folder/ram.bin")}, 1, "cannot write the RAM file"},
+      {{"1-1", "-o", png, "--wav", folder.File("no/such/folder/out.wav")}, 1, "cannot write the WAV file"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"play", rom};

@@ -72,7 +72,7 @@ TEST_F(CpuHandlerTest, AccessPaths) {
       {"inc_zp", 0, 0, {}, {}},
       {"inc_abs", 0, 0, {0x0005}, {0x0005}},
       {"inc_abs_x", 1, 0, {0x0006}, {0x0006}},
-      {"jmp_ind", 0, 0, {0x12FF, 0x1300}, {}},
+      {"jmp_ind", 0, 0, {0x12FF, 0x1200}, {}},
       {"stack", 0, 0, {}, {}},
   };
   for (const Case& row : cases) {

@@ -228,13 +228,28 @@ TEST_F(CpuTest, OperandAddresses) {
   }
 }
 
-TEST_F(CpuTest, IndirectJumpCarriesIntoTheNextPage) {
-  Start("jmp_ind");
-  machine.memory[0x12FF] = 0x34;
-  machine.memory[0x1300] = 0x92;
-  machine.memory[0x1200] = 0x56;
-  EXPECT_EQ(machine.Step(), 5u);
-  EXPECT_EQ(c.pc, 0x9234);
+// The pointer's second byte wraps within its page, as on the console's processor.
+TEST_F(CpuTest, IndirectJumpWrapsWithinThePointersPage) {
+  struct Case {
+    uint16_t pointer, highFrom, target;
+  };
+  const Case cases[] = {
+      {0x12FF, 0x1200, 0x5634},  // not $1300
+      {0x1234, 0x1235, 0x9234},
+      {0x00FF, 0x0000, 0x5634},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.pointer);
+    Start("jmp_ind");
+    uint16_t at = c.pc;
+    machine.memory[at + 1] = uint8_t(row.pointer);
+    machine.memory[at + 2] = uint8_t(row.pointer >> 8);
+    machine.memory[uint16_t(row.pointer + 1)] = 0x92;  // the next page's byte (or the next byte)
+    machine.memory[row.highFrom] = uint8_t(row.target >> 8);
+    machine.memory[row.pointer] = 0x34;
+    EXPECT_EQ(machine.Step(), 5u);
+    EXPECT_EQ(c.pc, row.target);
+  }
 }
 
 TEST(CpuWithoutMemoryTest, NothingRunsAndNothingIsTouched) {

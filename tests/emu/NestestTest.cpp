@@ -50,11 +50,12 @@ bool IsBranch(const std::string& mnemonic) {
   return false;
 }
 
-// Where a pointer ends a page, the hardware that made the log takes the pointer's high byte from
-// the start of the same page; our core takes it from the next page ($00FF then $0100, $02FF then
-// $0300). For such an instruction the harness makes the two candidate bytes equal, so that both
-// readings agree and the comparison goes on; the page rule itself is tested on its own.
-// Answers the address of the next page's byte, or -1 when the instruction reads no such pointer.
+// Where a zero-page pointer sits at $FF, the hardware that made the log takes its high byte from
+// $0000; our core takes it from $0100. For such an instruction the harness makes the two
+// candidate bytes equal, so that both readings agree and the comparison goes on; the rule itself
+// is tested on its own. JMP (nnnn) wraps within its page as the log's hardware does and needs no
+// bridge. Answers the address of the next page's byte, or -1 when the instruction reads no such
+// pointer.
 int PointerByteInNextPage(const test::FlatCpu& machine) {
   const std::vector<uint8_t>& memory = machine.memory;
   const CpuContext& c = machine.cpu.context;
@@ -65,8 +66,6 @@ int PointerByteInNextPage(const test::FlatCpu& machine) {
     pointer = uint8_t(operand + c.x);
   } else if ((opcode & 0x1F) == 0x11) {  // (zp),Y
     pointer = operand;
-  } else if (opcode == 0x6C) {  // JMP (nnnn)
-    pointer = uint16_t(operand | memory[uint16_t(c.pc + 2)] << 8);
   } else {
     return -1;
   }

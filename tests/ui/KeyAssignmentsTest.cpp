@@ -201,6 +201,33 @@ TEST_F(FrameTest, CustomizeRefusesDuplicateKeysNamingTheirOwner) {
   EXPECT_EQ(ShownKeyRow(dialog), FindKeyName(0x4E));
 }
 
+TEST_F(FrameTest, CustomizeHasThePlayKeysWithModifiersAndStoresThem) {
+  MainFrame& main = Start();
+  answers = {MessageAnswer::Ok};
+  WhenModal([this](QDialog& dialog) {
+    auto* targets = Control<QComboBox>(dialog, 2189);
+    ASSERT_EQ(targets->count(), 3);
+    EXPECT_EQ(targets->itemText(2), QString::fromUtf8("ﾌﾟﾚｲ操作"));
+    targets->setCurrentIndex(2);
+    auto* items = Control<QListWidget>(dialog, 2187);
+    ASSERT_EQ(items->count(), int(PLAY_KEY_COUNT));
+    EXPECT_EQ(items->item(1)->text(), QString::fromUtf8("ｺﾏ送り"));
+    EXPECT_TRUE(Control<QCheckBox>(dialog, 2190)->isEnabled());
+    items->setCurrentRow(0);
+    EXPECT_EQ(ShownKeyRow(dialog), FindKeyName(0x13));  // Pause
+    ChooseKey(dialog, 0x78);                              // F9 is test play's
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "ｷｰﾎﾞｰﾄﾞｱｸｾﾗﾚｰﾀの\"ｴﾐｭﾚｰﾀ: ﾃｽﾄﾌﾟﾚｲ\"と重複しています。");
+    Control<QCheckBox>(dialog, 2190)->click();  // Ctrl+Pause
+    EXPECT_EQ(static_cast<CustomizeDialog&>(dialog).Copies().play[0], 0x0113);
+    Click(dialog, "1");
+  });
+  main.DoCommand(CMD_CUSTOMIZE);
+  PlayKeys stored;
+  ASSERT_TRUE(LoadPlayKeys(state->store, stored));
+  EXPECT_EQ(stored[0], 0x0113);
+}
+
 TEST_F(FrameTest, CustomizeSwapsWheelActionsLoadsPresetsAndActsAtOnceAndAfterARestart) {
   std::vector<uint32_t> sent;
   MainFrame& main = Start(WriteRom());

@@ -19,6 +19,8 @@ std::string MakeTemporaryFolder(const char* pattern) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Sound goes to SDL's dummy device: the tests need no sound hardware and make no noise.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::string runtime = MakeTemporaryFolder("brickwright-runtime-XXXXXX");
   std::string config = MakeTemporaryFolder("brickwright-config-XXXXXX");
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);

@@ -10,9 +10,24 @@ bool IsRomCommand(uint32_t id) {
   return std::ranges::find(ROM_COMMANDS, id) != std::end(ROM_COMMANDS);
 }
 
+bool IsRunningGameCommand(uint32_t id) {
+  switch (id) {
+    case CMD_PAUSE:
+    case CMD_FRAME_ADVANCE:
+    case CMD_FAST_FORWARD:
+    case CMD_REWIND:
+    case CMD_RESET:
+    case CMD_SCREENSHOT:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool IsMenuItemEnabled(uint32_t id, const MenuInputs& inputs) {
   if (id == CMD_UNDO) return inputs.canUndo;
   if (id == CMD_REDO) return inputs.canRedo;
+  if (IsRunningGameCommand(id)) return inputs.running;
   if (!IsRomCommand(id)) return true;
   if (!inputs.loaded) return false;
   switch (id) {

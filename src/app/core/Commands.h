@@ -67,6 +67,16 @@ enum ViewCommandId : uint32_t {
   CMD_SEND_OBJECT = 1103,
   CMD_TEST_PLAY_HERE = 1104,
   CMD_SWITCH_MODE = 1105,
+  // Live play: pause, single frames, speed, rewind, the state slots, reset, screenshot, sound.
+  CMD_PAUSE = 1110,
+  CMD_FRAME_ADVANCE = 1111,
+  CMD_FAST_FORWARD = 1112,
+  CMD_REWIND = 1113,
+  CMD_NEXT_SLOT = 1114,
+  CMD_PREVIOUS_SLOT = 1115,
+  CMD_RESET = 1116,
+  CMD_SCREENSHOT = 1117,
+  CMD_MUTE = 1118,
 };
 
 /// Marks a separator in a popup's item list.
@@ -77,7 +87,8 @@ inline constexpr uint32_t MENU_FILE[] = {1000, 1001, 1002, 0, 1010, 1085, 0, 100
 inline constexpr uint32_t MENU_EDIT[] = {1017, 1090, 0, 1091, 1092, 1093, 1094, 1095, 0, 1096, 1097,
                                          0,    1004, 0, 1007, 1006, 0,    1005};
 inline constexpr uint32_t MENU_VIEW[] = {1070, 1071, 1072, 0, 1086, 1087, 0, 1088};
-inline constexpr uint32_t MENU_EMULATOR[] = {1021, 1020, 1019, 1050, 1029, 0, 1022, 0, 1027, 1028};
+inline constexpr uint32_t MENU_EMULATOR[] = {1021, 1020, 1019, 1050, 1029, 0,    1022, 0,    1027, 1028, 1114,
+                                             1115, 0,    1110, 1111, 1112, 1113, 0,    1116, 1117, 1118};
 inline constexpr uint32_t MENU_TOOLS[] = {1009, 1011, 1041, 1012, 1043, 1040, 1008, 0, 1042, 1044};
 inline constexpr uint32_t MENU_WINDOW[] = {1033, 1032, 0, 1030, 1031};
 inline constexpr uint32_t MENU_HELP[] = {1060};
@@ -140,10 +151,14 @@ struct MenuInputs {
 };
 
 bool IsRomCommand(uint32_t id);
+/// The live-play commands that act on a running game (pause, advance, speed, rewind, reset,
+/// screenshot); the slot choice and mute act at any time.
+bool IsRunningGameCommand(uint32_t id);
 
 /// Whether the menu item of `id` is enabled. Without an image every ROM command is grayed;
 /// with one, save state and stop need a running emulator, load state a saved state, the
-/// halfway test play an area's own room, undo a step and redo an undone one.
+/// halfway test play an area's own room, undo a step and redo an undone one. The running-game
+/// commands need a running emulator.
 bool IsMenuItemEnabled(uint32_t id, const MenuInputs& inputs);
 
 }  // namespace bw

@@ -33,6 +33,11 @@ bool WriteWords(const SettingsStore& store, const char* name, const std::array<W
   return WriteSetting(store, name, SETTING_BINARY, bytes, sizeof(bytes));
 }
 
+Accelerator MakeAccelerator(uint16_t word, uint32_t command) {
+  return {uint8_t(word & KEY_CODE_MASK), (word & KEY_CTRL) != 0, (word & KEY_ALT) != 0, (word & KEY_SHIFT) != 0,
+          command};
+}
+
 }  // namespace
 
 bool LoadKeyPreset(EditorKeys& keys, uint32_t preset) {
@@ -86,18 +91,38 @@ AcceleratorTable BuildAcceleratorTable(const SettingsStore& store, WheelActions&
   EditorKeys keys;
   LoadEditorKeys(store, keys);
   AcceleratorTable table;
-  for (uint32_t i = 0; i < EDITOR_KEY_COUNT; ++i) {
-    const uint16_t word = keys[i];
-    table[i] = {uint8_t(word & KEY_CODE_MASK), (word & KEY_CTRL) != 0, (word & KEY_ALT) != 0, (word & KEY_SHIFT) != 0,
-                EDITOR_KEY_TABLE[i].command};
+  for (uint32_t i = 0; i < EDITOR_KEY_COUNT; ++i) table[i] = MakeAccelerator(keys[i], EDITOR_KEY_TABLE[i].command);
+  return table;
+}
+
+void DefaultPlayKeys(PlayKeys& keys) {
+  for (uint32_t i = 0; i < PLAY_KEY_COUNT; ++i) keys[i] = PLAY_KEY_TABLE[i].key;
+}
+
+bool LoadPlayKeys(const SettingsStore& store, PlayKeys& keys) {
+  if (ReadWords(store, PLAY_KEYS, keys)) return true;
+  DefaultPlayKeys(keys);
+  return false;
+}
+
+bool StorePlayKeys(const SettingsStore& store, const PlayKeys& keys) {
+  return WriteWords(store, PLAY_KEYS, keys);
+}
+
+PlayAcceleratorTable BuildPlayAccelerators(const SettingsStore& store) {
+  PlayKeys keys;
+  LoadPlayKeys(store, keys);
+  PlayAcceleratorTable table;
+  for (uint32_t i = 0; i < PLAY_KEY_COUNT; ++i) {
+    table[i] = MakeAccelerator(keys[i], PLAY_KEY_TABLE[i].held ? 0 : PLAY_KEY_TABLE[i].command);
   }
   return table;
 }
 
-uint32_t FindAccelerator(const AcceleratorTable& table, uint8_t key, bool ctrl, bool alt, bool shift) {
+uint32_t FindAccelerator(std::span<const Accelerator> table, uint8_t key, bool ctrl, bool alt, bool shift) {
   if (key == 0) return 0;
   for (const Accelerator& entry : table) {
-    if (entry.key == key && entry.ctrl == ctrl && entry.alt == alt && entry.shift == shift) return entry.command;
+    if (entry.command != 0 && entry.key == key && entry.ctrl == ctrl && entry.alt == alt && entry.shift == shift) return entry.command;
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <span>
 
 #include "app/core/SettingsStore.h"
 #include "emu/InputMapping.h"
@@ -86,6 +87,35 @@ inline constexpr EmulatorKeys EMULATOR_KEY_DEFAULTS = [] {
 
 inline constexpr WheelActions WHEEL_ACTION_DEFAULTS = {2, 1, 0, 3};
 
+// The live-play keys, a set of their own (PLAY_KEYS) beside the editor's. Key words as the
+// editor's, modifiers included. A held key acts while it is down and sends no command.
+constexpr uint32_t PLAY_KEY_COUNT = 9;
+using PlayKeys = std::array<uint16_t, PLAY_KEY_COUNT>;
+struct PlayKeyEntry {
+  uint32_t command;
+  uint16_t key;  // the default
+  bool held;
+};
+// Columns: command id, default key word, held. Names in Texts.h.
+inline constexpr PlayKeyEntry PLAY_KEY_TABLE[PLAY_KEY_COUNT] = {
+    {1110, 0x0013, false},  // pause: Pause
+    {1111, 0x0075, false},  // frame advance: F6
+    {1112, 0x0060, true},   // fast-forward while held: Numpad 0
+    {1113, 0x006E, true},   // rewind while held: Numpad .
+    {1114, 0x0475, false},  // next state slot: Shift+F6
+    {1115, 0x0175, false},  // previous state slot: Ctrl+F6
+    {1116, 0x047B, false},  // reset: Shift+F12
+    {1117, 0x047A, false},  // screenshot: Shift+F11
+    {1118, 0x014D, false},  // sound on/off: Ctrl+M
+};
+constexpr uint32_t PLAY_KEY_FAST_FORWARD = 2;
+constexpr uint32_t PLAY_KEY_REWIND = 3;
+
+void DefaultPlayKeys(PlayKeys& keys);
+/// PLAY_KEYS from the store; when it cannot be read, the defaults and false.
+bool LoadPlayKeys(const SettingsStore& store, PlayKeys& keys);
+bool StorePlayKeys(const SettingsStore& store, const PlayKeys& keys);
+
 struct WheelActionEntry {
   uint32_t away;    // wheel turned away from the user (positive step)
   uint32_t toward;  // wheel turned toward the user (negative step)
@@ -129,8 +159,12 @@ using AcceleratorTable = std::array<Accelerator, EDITOR_KEY_COUNT>;
 /// Reads the live wheel actions (EDITOR_WHEEL, else the defaults) into `wheel`, then makes one
 /// accelerator per editor key, in index order.
 AcceleratorTable BuildAcceleratorTable(const SettingsStore& store, WheelActions& wheel);
+using PlayAcceleratorTable = std::array<Accelerator, PLAY_KEY_COUNT>;
+/// One accelerator per live-play key that is not held (the held ones have command 0).
+PlayAcceleratorTable BuildPlayAccelerators(const SettingsStore& store);
+
 /// The command of the first accelerator whose key and modifiers match exactly, or 0.
-uint32_t FindAccelerator(const AcceleratorTable& table, uint8_t key, bool ctrl, bool alt, bool shift);
+uint32_t FindAccelerator(std::span<const Accelerator> table, uint8_t key, bool ctrl, bool alt, bool shift);
 
 /// How a menu shows the key of `command` ("Ctrl+S", "F9", "Shift+Tab"): its first accelerator,
 /// or empty when no key sends it.

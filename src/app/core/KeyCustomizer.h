@@ -9,13 +9,14 @@
 
 namespace bw {
 
-enum class KeyTarget : uint32_t { Editor = 1, Emulator = 2 };
+enum class KeyTarget : uint32_t { Editor = 1, Emulator = 2, Play = 3 };
 
 /// The dialog's copies; nothing live changes before the next start.
 struct KeyCopies {
   EditorKeys editor{};
   EmulatorKeys emulator{};
   WheelActions wheel{};
+  PlayKeys play{};
 };
 
 /// An item holding a key word: the set and the index in it, -1 when none.
@@ -25,7 +26,7 @@ struct KeyOwner {
 };
 
 /// The item holding `word` (all 16 bits compared): the first editor key in index order, else the
-/// first joypad key.
+/// first joypad key, else the first live-play key.
 KeyOwner FindKeyOwner(const KeyCopies& copies, uint16_t word);
 
 /// Gives `word` to item `index` of `target` unless another item holds it. Returns the owner that

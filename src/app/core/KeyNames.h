@@ -4,6 +4,7 @@
 // search for its low byte.
 
 #include <cstdint>
+#include <string>
 
 namespace bw {
 
@@ -48,5 +49,9 @@ inline constexpr uint32_t KEY_NAME_COUNT = sizeof(KEY_NAMES) / sizeof(KEY_NAMES[
 
 /// The index of `code` in KEY_NAMES, or -1 when the list does not offer it.
 int32_t FindKeyName(uint8_t code);
+
+/// A key word as menus show it: the modifiers, then the key's name ("Ctrl+Shift+f6"); "" for a
+/// key without a name.
+std::string KeyWordText(uint16_t word);
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #include "app/core/ShellSettings.h"
 
 #include "emu/TestPlay.h"
+#include <algorithm>
 
 namespace bw {
 
@@ -26,6 +27,21 @@ EmulatorOptions UnpackEmulatorOptions(uint32_t word) {
 
 uint32_t PackEmulatorOptions(const EmulatorOptions& options) {
   return (options.useMmx ? 8u : 0u) | (options.noJoystick ? 16u : 0u);
+}
+
+PlayOptions UnpackPlayOptions(uint32_t word) {
+  PlayOptions options;
+  options.volume = uint8_t(std::min(word & 0xFF, 100u));
+  options.muted = (word & 0x100) != 0;
+  options.runBehindEditor = (word & 0x200) != 0;
+  options.slotFiles = (word & 0x400) != 0;
+  options.fastForward = uint8_t((word >> 16) & 0x0F);
+  return options;
+}
+
+uint32_t PackPlayOptions(const PlayOptions& options) {
+  return options.volume | (options.muted ? 0x100u : 0u) | (options.runBehindEditor ? 0x200u : 0u) |
+         (options.slotFiles ? 0x400u : 0u) | uint32_t(options.fastForward & 0x0F) << 16;
 }
 
 ObjectViewOptions UnpackObjectViewOptions(uint32_t word) {

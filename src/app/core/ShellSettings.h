@@ -25,6 +25,9 @@ inline constexpr const char* OBJVIEW_ZOOM = "OBJVIEW_ZOOM";        // the object
 inline constexpr const char* OVERVIEW_WNDPL = "OVERVIEW_WNDPL";    // the overview's placement
 inline constexpr const char* OVERVIEW_SHOWN = "OVERVIEW_SHOWN";    // 1 when the overview is shown
 inline constexpr const char* TESTPLAY_SETTING = "TESTPLAY_SETTING";
+inline constexpr const char* PLAY_KEYS = "PLAY_KEYS";
+inline constexpr const char* PLAY_SETTING = "PLAY_SETTING";
+inline constexpr const char* SCREENSHOT_FOLDER = "SCREENSHOT_FOLDER";
 inline constexpr const char* OBJLIST_COLWIDTH[4] = {"OBJLIST_COLWIDTH0", "OBJLIST_COLWIDTH1", "OBJLIST_COLWIDTH2",
                                                     "OBJLIST_COLWIDTH3"};
 
@@ -60,6 +63,21 @@ struct EmulatorOptions {
 };
 EmulatorOptions UnpackEmulatorOptions(uint32_t word);
 uint32_t PackEmulatorOptions(const EmulatorOptions& options);
+
+/// PLAY_SETTING: live play's options. Bits 0-7 the volume in percent, bit 8 muted, bit 9 the game
+/// keeps running while the object view or list is active, bit 10 state slots are also written
+/// beside the image as files, bits 16-19 the fast-forward multiple (0 uncapped). Absent: full
+/// volume, sound on, 4 times.
+struct PlayOptions {
+  uint8_t volume = 100;
+  bool muted = false;
+  bool runBehindEditor = false;
+  bool slotFiles = false;
+  uint8_t fastForward = 4;
+};
+inline constexpr uint32_t PLAY_SETTING_DEFAULT = 100 | 4u << 16;
+PlayOptions UnpackPlayOptions(uint32_t word);
+uint32_t PackPlayOptions(const PlayOptions& options);
 
 /// OBJVIEW_SETTING: the object view's four switches. Absent: all off.
 struct ObjectViewOptions {

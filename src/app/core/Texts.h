@@ -74,6 +74,34 @@ inline constexpr const char* LOG_OBJECT_SENT = "ｵﾌﾞｼﾞｪｸﾄを送�
 inline constexpr const char* STATUS_SAVED = "ﾌｧｲﾙに保存しました。";
 inline constexpr const char* STATUS_STATE_SAVED = "ｾｰﾌﾞされました。";
 inline constexpr const char* STATUS_STATE_LOADED = "ﾛｰﾄﾞしました。";
+// Live play: the emulator window's status lines and the messages of slots and screenshots.
+inline constexpr const char* PLAY_PAUSED = "ﾎﾟｰｽﾞ中";                 // en: "Paused"
+inline constexpr const char* PLAY_MUTED = "ﾐｭｰﾄ";                      // en: "Muted"
+inline constexpr const char* PLAY_REWINDING = "巻き戻し中";            // en: "Rewinding"
+inline constexpr const char* PLAY_FAST_FORWARD = "早送り x%d";         // en: "Fast-forward x%d"
+inline constexpr const char* PLAY_FAST_FORWARD_MAX = "早送り 最大";    // en: "Fast-forward, full speed"
+inline constexpr const char* PLAY_SLOT_EMPTY = "ｽﾛｯﾄ %d: 空";          // en: "Slot %d: empty"
+inline constexpr const char* PLAY_SLOT_SECONDS = "ｽﾛｯﾄ %d: %d秒前";    // en: "Slot %d: %d s ago"
+inline constexpr const char* PLAY_SLOT_MINUTES = "ｽﾛｯﾄ %d: %d分前";    // en: "Slot %d: %d min ago"
+inline constexpr const char* PLAY_SLOT_HOURS = "ｽﾛｯﾄ %d: %d時間前";    // en: "Slot %d: %d h ago"
+inline constexpr const char* PLAY_SLOT_FILE = "ｽﾛｯﾄ %d: ﾌｧｲﾙ";         // en: "Slot %d: file"
+inline constexpr const char* SLOT_FILE_UNWRITABLE = "ｽﾛｯﾄのﾌｧｲﾙ %s に書き込めません。";  // en: "Cannot write the slot file %s."
+inline constexpr const char* SLOT_FILE_UNREADABLE = "ｽﾛｯﾄのﾌｧｲﾙ %s を読めません。";  // en: "Cannot read the slot file %s."
+inline constexpr const char* SLOT_FILE_REFUSED = "ｽﾛｯﾄのﾌｧｲﾙ %s はﾛｰﾄﾞできません: %s";  // en: "The slot file %s cannot be loaded: %s"
+inline constexpr const char* SLOT_FILE_NOT_STATE = "ｾｰﾌﾞﾃﾞｰﾀではありません。";  // en: "it is not a saved state."
+inline constexpr const char* SLOT_FILE_NEWER = "このﾌﾟﾛｸﾞﾗﾑの知らない新しい形式です。";  // en: "it has a newer format than this program knows."
+inline constexpr const char* SLOT_FILE_DAMAGED = "ﾌｧｲﾙが壊れています。";  // en: "the file is damaged."
+inline constexpr const char* SLOT_FILE_OTHER_IMAGE = "別のROMｲﾒｰｼﾞのｾｰﾌﾞﾃﾞｰﾀです。";  // en: "it belongs to another ROM image."
+inline constexpr const char* SCREENSHOT_SAVED = "%s に保存しました。";  // en: "Saved to %s."
+inline constexpr const char* SCREENSHOT_FAILED = "ｽｸﾘｰﾝｼｮｯﾄ %s を保存できません: %s";  // en: "Cannot save the screenshot %s: %s"
+inline constexpr const char* OPTION_MUTE = "音声を出さない。";  // en: "No sound."
+inline constexpr const char* OPTION_VOLUME = "音量";  // en: "Volume"
+inline constexpr const char* OPTION_RUN_BEHIND_EDITOR = "ｵﾌﾞｼﾞｪｸﾄﾋﾞｭｰとﾘｽﾄがｱｸﾃｨﾌﾞでもｹﾞｰﾑを止めない。";  // en: "Keep the game running while the object view or list is active."
+inline constexpr const char* OPTION_SLOT_FILES = "ｾｰﾌﾞﾃﾞｰﾀをROMｲﾒｰｼﾞのそばにﾌｧｲﾙでも保存する。";  // en: "Also keep saved states as files beside the ROM image."
+inline constexpr const char* OPTION_FAST_FORWARD = "早送りの速さ";  // en: "Fast-forward speed"
+inline constexpr const char* OPTION_FAST_FORWARD_MAX = "最大";  // en: "Full speed"
+inline constexpr const char* OPTION_SCREENSHOT_FOLDER = "ｽｸﾘｰﾝｼｮｯﾄの保存先";  // en: "Screenshot folder"
+inline constexpr const char* OPTION_BROWSE = "参照...";  // en: "Browse..."
 inline constexpr const char* WORLD_DIVISION_QUESTION = "ﾜｰﾙﾄﾞの区分の更新を行います。";
 inline constexpr const char* WORLD_DIVISION_LOG = "$9CB4 : %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH";
 inline constexpr const char* DEMO_RECORDING_QUESTION = "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを開始します。";
@@ -208,6 +236,19 @@ inline constexpr const char* EDITOR_KEY_NAMES[35] = {
 inline constexpr const char* EMULATOR_KEY_NAMES[8] = {
     "Aﾎﾞﾀﾝ", "Bﾎﾞﾀﾝ", "ｾﾚｸﾄﾎﾞﾀﾝ", "ｽﾀｰﾄﾎﾞﾀﾝ", "上", "下", "左", "右",
 };
+// Live play's keys, the customise dialog's third target, in PLAY_KEY_TABLE order.
+inline constexpr const char* PLAY_KEY_TARGET_NAME = "ﾌﾟﾚｲ操作";  // en: "Play controls"
+inline constexpr const char* PLAY_KEY_NAMES[9] = {
+    "ﾎﾟｰｽﾞ",                 // en: "Pause"
+    "ｺﾏ送り",                // en: "Frame advance"
+    "早送り(押している間)",  // en: "Fast-forward (while held)"
+    "巻き戻し(押している間)",  // en: "Rewind (while held)"
+    "次のｽﾛｯﾄ",              // en: "Next slot"
+    "前のｽﾛｯﾄ",              // en: "Previous slot"
+    "ﾘｾｯﾄ",                  // en: "Reset"
+    "ｽｸﾘｰﾝｼｮｯﾄ",             // en: "Screenshot"
+    "音声のｵﾝ/ｵﾌ",           // en: "Sound on/off"
+};
 // The target list, in order: editor keys (target 1), joypad keys (target 2).
 inline constexpr const char* KEY_TARGET_NAMES[2] = {"ｷｰﾎﾞｰﾄﾞｱｸｾﾗﾚｰﾀ", "ｴﾐｭﾚｰﾀ"};
 inline constexpr const char* KEY_PRESET_NAMES[2] = {"ﾃﾞｽｸﾄｯﾌﾟ(ﾃﾝｷｰ編集)", "ﾉｰﾄ(文字ｷｰ編集)"};
@@ -276,6 +317,15 @@ inline constexpr MenuText MENU_TEXTS[] = {
     {1086, "拡大(&I)"},                    // en: "Zoom in"
     {1087, "縮小(&O)"},                    // en: "Zoom out"
     {1088, "全体図(&W)"},                  // en: "Room overview"
+    {1110, "ﾎﾟｰｽﾞ(&P)"},             // en: "&Pause"
+    {1111, "ｺﾏ送り(&F)"},            // en: "&Frame advance"
+    {1112, "早送り(&W)"},            // en: "Fast-for&ward"
+    {1113, "1秒巻き戻す(&R)"},       // en: "&Rewind one second"
+    {1114, "次のｽﾛｯﾄ(&N)"},          // en: "&Next slot"
+    {1115, "前のｽﾛｯﾄ(&V)"},          // en: "Pre&vious slot"
+    {1116, "ﾘｾｯﾄ(&T)"},              // en: "Rese&t"
+    {1117, "ｽｸﾘｰﾝｼｮｯﾄ(&I)"},         // en: "Screenshot (&I)"
+    {1118, "ﾐｭｰﾄ(&M)"},              // en: "&Mute"
     {1090, "やり直し(&R)"},                  // en: "&Redo"
     {1091, "切り取り(&T)"},                  // en: "Cu&t"
     {1092, "ｺﾋﾟｰ(&C)"},                      // en: "&Copy"

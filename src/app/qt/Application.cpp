@@ -18,6 +18,7 @@
 #include "app/core/SettingsStore.h"
 #include "app/core/ShellSettings.h"
 #include "app/qt/EmulatorCommands.h"
+#include "app/qt/PlayCommands.h"
 #include "app/qt/GameDataCommands.h"
 #include "app/qt/MachineBinding.h"
 #include "app/qt/MainFrame.h"
@@ -102,6 +103,7 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
   auto frame = std::make_unique<MainFrame>(state);
   AttachGameDataCommands(*frame);
   AttachEmulatorCommands(*frame);
+  AttachPlayCommands(*frame);
   AttachRoomDialogCommands(*frame);
   frame->CreateChildren();
   if (show == ShowState::Normal) frame->RestorePlacements();
@@ -118,6 +120,8 @@ void FinishStartup(ShellState& state) {
   UnpackTestPlaySwitches(ReadSettingDword(state.store, TESTPLAY_SETTING, 0), state.testPlay);
   ReadTestPlaySettings(state.iniPath, state.testPlay);
   state.accelerators = BuildAcceleratorTable(state.store, state.wheel);
+  state.playAccelerators = BuildPlayAccelerators(state.store);
+  LoadPlayKeys(state.store, state.playKeys);
   ReadEditorIni(state.iniPath, state.ini);
   state.ws->editor.protect = state.ini.protect;
 }

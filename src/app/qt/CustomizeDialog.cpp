@@ -71,8 +71,10 @@ CustomizeDialog::CustomizeDialog(MainFrame& frame)
   const ShellState& state = mFrame.State();
   LoadEditorKeys(state.store, mCopies.editor);
   LoadEmulatorKeys(state.store, mCopies.emulator);
+  LoadPlayKeys(state.store, mCopies.play);
   mCopies.wheel = state.wheel;
   for (const char* name : apptexts::KEY_TARGET_NAMES) mTargets->addItem(Text(name));
+  mTargets->addItem(Text(apptexts::PLAY_KEY_TARGET_NAME));
   for (const KeyName& key : KEY_NAMES) mKeys->addItem(QString::fromLatin1(key.name));
   for (const char* name : apptexts::KEY_PRESET_NAMES) mPresets->addItem(Text(name));
   for (const char* name : apptexts::WHEEL_MODIFIER_NAMES) mModifiers->addItem(Text(name));
@@ -105,19 +107,21 @@ void CustomizeDialog::ChangeTarget() {
     reject();
     return;
   }
-  mTarget = target == 0 ? KeyTarget::Editor : KeyTarget::Emulator;
+  mTarget = target == 0 ? KeyTarget::Editor : target == 1 ? KeyTarget::Emulator : KeyTarget::Play;
   {
     QSignalBlocker block(mItems);
     mItems->clear();
     if (mTarget == KeyTarget::Editor) {
       for (const char* name : apptexts::EDITOR_KEY_NAMES) mItems->addItem(Text(name));
+    } else if (mTarget == KeyTarget::Play) {
+      for (const char* name : apptexts::PLAY_KEY_NAMES) mItems->addItem(Text(name));
     } else {
       for (const char* name : apptexts::EMULATOR_KEY_NAMES) mItems->addItem(Text(name));
     }
     mItems->setCurrentRow(0);
   }
   for (QCheckBox* box : {mCtrl, mShift, mAlt}) {
-    box->setEnabled(mTarget == KeyTarget::Editor);
+    box->setEnabled(mTarget != KeyTarget::Emulator);
     box->setChecked(false);
   }
   Refresh();
@@ -132,8 +136,10 @@ int CustomizeDialog::SelectedItem() {
 void CustomizeDialog::Refresh() {
   const int item = SelectedItem();
   if (item < 0) return;
-  const uint16_t word = mTarget == KeyTarget::Editor ? mCopies.editor[item] : mCopies.emulator[item];
-  if (mTarget == KeyTarget::Editor) {
+  const uint16_t word = mTarget == KeyTarget::Editor ? mCopies.editor[item]
+                        : mTarget == KeyTarget::Play ? mCopies.play[item]
+                                                     : mCopies.emulator[item];
+  if (mTarget != KeyTarget::Emulator) {
     mCtrl->setChecked(word & KEY_CTRL);
     mAlt->setChecked(word & KEY_ALT);
     mShift->setChecked(word & KEY_SHIFT);
@@ -153,13 +159,14 @@ void CustomizeDialog::ChooseKey(int row) {
   }
   uint16_t word = KEY_NAMES[row].code;
   if (mTarget == KeyTarget::Editor) word |= mCopies.editor[item] & (KEY_CTRL | KEY_ALT | KEY_SHIFT);
+  if (mTarget == KeyTarget::Play) word |= mCopies.play[item] & (KEY_CTRL | KEY_ALT | KEY_SHIFT);
   Assign(word);
 }
 
 void CustomizeDialog::ToggleModifier(uint16_t bit, bool checked) {
   const int item = SelectedItem();
-  if (item < 0 || mTarget != KeyTarget::Editor) return;
-  const uint16_t word = mCopies.editor[item];
+  if (item < 0 || mTarget == KeyTarget::Emulator) return;
+  const uint16_t word = mTarget == KeyTarget::Play ? mCopies.play[item] : mCopies.editor[item];
   Assign(checked ? uint16_t(word | bit) : uint16_t(word & ~bit));
 }
 
@@ -175,6 +182,7 @@ void CustomizeDialog::LoadPreset() {
   if (ShowMessage(this, question) != MessageAnswer::Yes) return;
   LoadKeyPreset(mCopies.editor, uint32_t(mPresets->currentIndex()));
   DefaultEmulatorKeys(mCopies.emulator);
+  DefaultPlayKeys(mCopies.play);
   {
     QSignalBlocker block(mItems);
     mItems->setCurrentRow(0);
@@ -190,6 +198,7 @@ void CustomizeDialog::ShowWheelAction() {
 
 void CustomizeDialog::StoreAndClose() {
   StoreKeyAssignments(mFrame.State().store, mCopies.emulator, mCopies.editor, mCopies.wheel);
+  StorePlayKeys(mFrame.State().store, mCopies.play);
   mFrame.ApplyKeyAssignments();  // in effect at once
   accept();
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/Commands.h"
 #include "app/qt/MainFrame.h"
+#include "app/qt/PlayCommands.h"
 #include "rom/ObjectLookup.h"
 
 namespace bw {
@@ -40,18 +41,23 @@ void AttachEmulatorCommands(MainFrame& frame) {
   attach(CMD_HALFWAY_TEST_PLAY, [&state, started](NesMachine& nes) {
     return started(StartPageTestPlay(nes, *state.ws, state.testPlay, 0, true, std::nullopt));
   });
-  attach(CMD_SAVE_STATE, [&state](NesMachine& nes) {
-    if (!SaveState(state.savedState, nes, IsEmulationRunning(state.driver))) return false;
+  attach(CMD_SAVE_STATE, [&frame, &state](NesMachine& nes) {
+    StateSlots& saved = state.stateSlots;
+    if (!SaveState(saved.slot[saved.current], nes, IsEmulationRunning(state.driver))) return false;
+    saved.savedAt[saved.current] = std::chrono::system_clock::now();
     StartEmulation(state.driver);  // on from exactly where it was
+    WriteSlotFile(frame);
     return true;
   });
-  attach(CMD_LOAD_STATE, [&state, started](NesMachine& nes) {
+  attach(CMD_LOAD_STATE, [&frame, &state, started](NesMachine& nes) {
+    StateSlots& saved = state.stateSlots;
+    if (!HasSavedState(saved.slot[saved.current]) && !ReadSlotFile(frame)) return false;
     const MachineImage cartridge = CartridgeImage(state.ws->rom);
-    return started(LoadState(state.savedState, nes, &cartridge));
+    return started(LoadState(saved.slot[saved.current], nes, &cartridge));
   });
   attach(CMD_DEMO_RECORDER,
          [&state, started](NesMachine& nes) { return started(StartDemoRecording(nes, state.demo, *state.ws)); });
-  if (!state.hooks.hasSavedState) state.hooks.hasSavedState = [&state] { return HasSavedState(state.savedState); };
+  if (!state.hooks.hasSavedState) state.hooks.hasSavedState = [&frame] { return SlotHasState(frame); };
 }
 
 }  // namespace bw

@@ -216,6 +216,17 @@ void MainFrame::DoCommand(uint32_t id) {
     case CMD_GENERAL_SETTINGS:
       RunHook(id);
       break;
+    case CMD_PAUSE:
+    case CMD_FRAME_ADVANCE:
+    case CMD_FAST_FORWARD:
+    case CMD_REWIND:
+    case CMD_NEXT_SLOT:
+    case CMD_PREVIOUS_SLOT:
+    case CMD_RESET:
+    case CMD_SCREENSHOT:
+    case CMD_MUTE:
+      RunHook(id);
+      break;
     case CMD_EDIT_OBJECT:
     case CMD_SEND_OBJECT:
       // From the object view and the object list; the dialogs need an image.

@@ -10,6 +10,7 @@
 
 #include "app/core/Commands.h"
 #include "app/core/KeyAssignments.h"
+#include "app/core/KeyNames.h"
 #include "app/core/Texts.h"
 #include "app/qt/Artwork.h"
 #include "app/qt/LogView.h"
@@ -23,6 +24,15 @@ void MainFrame::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MAINWNDMENU"));
   mModeGroup = new QActionGroup(this);
+  // The live-play items show their keys.
+  PlayKeys playKeys;
+  LoadPlayKeys(mState.store, playKeys);
+  auto shortcut = [&playKeys](uint32_t id) {
+    for (uint32_t i = 0; i < PLAY_KEY_COUNT; ++i) {
+      if (PLAY_KEY_TABLE[i].command == id) return QStringLiteral("\t") + QString::fromStdString(KeyWordText(playKeys[i]));
+    }
+    return QString();
+  };
   for (size_t popup = 0; popup < std::size(MENU_POPUPS); ++popup) {
     QMenu* menu = bar->addMenu(QString::fromUtf8(apptexts::MENU_POPUP_TITLES[popup]));
     // Every opening brings the items up to date, as the accelerators do before they act.
@@ -32,7 +42,8 @@ void MainFrame::BuildMenu() {
         menu->addSeparator();
         continue;
       }
-      QAction* action = menu->addAction(QString::fromUtf8(apptexts::TextOf(apptexts::MENU_TEXTS, id)));
+      QAction* action =
+          menu->addAction(QString::fromUtf8(apptexts::TextOf(apptexts::MENU_TEXTS, id)) + shortcut(id));
       action->setObjectName(QString::number(id));
       action->setData(id);
       if (id == CMD_TERRAIN || id == CMD_ENEMIES) {
@@ -141,7 +152,10 @@ void MainFrame::UpdateMenuState() {
     std::string text = id == CMD_UNDO   ? Format(apptexts::UNDO_MENU_TEXT, UndoLabel(ws).c_str())
                        : id == CMD_REDO ? Format(apptexts::REDO_MENU_TEXT, RedoLabel(ws).c_str())
                                         : std::string(apptexts::TextOf(apptexts::MENU_TEXTS, id));
-    const std::string shortcut = ShortcutText(mState.accelerators, id);
+    std::string shortcut = ShortcutText(mState.accelerators, id);
+    for (uint32_t i = 0; shortcut.empty() && i < PLAY_KEY_COUNT; ++i) {
+      if (PLAY_KEY_TABLE[i].command == id) shortcut = KeyWordText(mState.playKeys[i]);
+    }
     if (!shortcut.empty()) text += "\t" + shortcut;
     action->setText(QString::fromStdString(text));
   }

@@ -23,9 +23,10 @@ bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != &mFrame) return false;
   const Qt::KeyboardModifiers modifiers = key->modifiers();
-  const uint32_t command =
-      FindAccelerator(mFrame.State().accelerators, VirtualKeyOf(*key), modifiers.testFlag(Qt::ControlModifier),
-                      modifiers.testFlag(Qt::AltModifier), modifiers.testFlag(Qt::ShiftModifier));
+  const bool ctrl = modifiers.testFlag(Qt::ControlModifier), alt = modifiers.testFlag(Qt::AltModifier),
+             shift = modifiers.testFlag(Qt::ShiftModifier);
+  uint32_t command = FindAccelerator(mFrame.State().accelerators, VirtualKeyOf(*key), ctrl, alt, shift);
+  if (command == 0) command = FindAccelerator(mFrame.State().playAccelerators, VirtualKeyOf(*key), ctrl, alt, shift);
   if (command == 0) return false;
   // In a text field (the log view) the clipboard and editing keys keep their usual meaning.
   const bool textKey = command == CMD_CUT || command == CMD_COPY || command == CMD_PASTE ||

@@ -62,9 +62,12 @@ void AttachMachine(ShellState& state) {
     NesReset(nes);  // pc from the game's reset vector
     return true;
   };
-  binding.runFrame = [&nes] {
-    while (NesStepScanline(nes) != 0) {
-    }
+  // A live frame with rewind and sound; the driver's clock follows the sound device's queue.
+  binding.runFrame = [&state, &nes] { RunLiveFrame(state.live, nes); };
+  state.driver.audioQueued = [&state] { return LivePlayAudioQueued(state.live); };
+  binding.reset = [&nes] { NesReset(nes); };
+  binding.rewind = [&state, &nes](uint32_t frames) {
+    return !nes.demoRecording && RewindStep(state.live.rewind, nes, frames);
   };
   binding.clearScreen = [&nes] { ClearScreen(nes.screen); };
   binding.decodePatterns = [&nes](const RomImage& rom) { DecodePatternTables(nes, rom.chr.data(), CHR_SIZE); };

@@ -22,6 +22,7 @@
 #include "app/qt/KeyboardFilter.h"
 #include "app/qt/LogView.h"
 #include "platform/MessageBox.h"
+#include "app/qt/PlayCommands.h"
 #include "rom/Format.h"
 #include "rom/RoomEditCommands.h"
 #include "rom/Selection.h"
@@ -372,7 +373,11 @@ bool MainFrame::RecalibrateJoystick() {
 void MainFrame::OnSubWindowActivated(QMdiSubWindow* window) {
   // A running game freezes while another child is active and goes on when the emulator is.
   if (mDestroying) return;
-  if (window && IsEmulationRunning(mState.driver)) SetEmulationPaused(mState.driver, window != mEmulatorFrame);
+  // An option keeps it going while the object view or list is active.
+  if (window && IsEmulationRunning(mState.driver)) {
+    const bool editorView = window == mObjectViewFrame || window == mObjectListFrame;
+    SetEmulationPaused(mState.driver, window != mEmulatorFrame && !(editorView && mState.play.runBehindEditor));
+  }
   // The children hear of a change of the active child only: the frame losing and regaining the
   // focus (a dialog, another program) is none.
   if (!window || window == mLastActiveChild) return;
@@ -410,6 +415,8 @@ void MainFrame::ApplyKeyAssignments() {
   EmulatorKeys keys;
   LoadEmulatorKeys(mState.store, keys);
   ApplyEmulatorKeys(mState.input, keys);
+  mState.playAccelerators = BuildPlayAccelerators(mState.store);
+  LoadPlayKeys(mState.store, mState.playKeys);
   UpdateMenuState();
 }
 
@@ -423,6 +430,10 @@ void MainFrame::StartNormal() {
 void MainFrame::RunMachine() {
   RecalibrateJoystick();
   SetEmulationPaused(mState.driver, false);
+  // A new run: unpaused, no states to go back to, the sound device ready.
+  SetUserPaused(mState.driver, false);
+  ResetLivePlay(mState.live);
+  ApplySoundOptions(*this);
   mState.driver.runFrame = mState.machine.runFrame;
   StartEmulation(mState.driver);
 }

@@ -1,6 +1,11 @@
 #include "app/qt/OptionsSheet.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -8,6 +13,8 @@
 
 #include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
+#include "app/qt/PlayCommands.h"
+#include "platform/FileDialogs.h"
 #include "platform/DialogPlacement.h"
 
 namespace bw {
@@ -22,6 +29,8 @@ struct PageBox {
 // The pages' check boxes: page index, control id, text.
 constexpr PageBox PAGE_BOXES[] = {
     {0, 2171, apptexts::OPTION_USE_MMX},     {0, 2172, apptexts::OPTION_NO_JOYSTICK},
+    {0, 2173, apptexts::OPTION_MUTE},        {0, 2175, apptexts::OPTION_RUN_BEHIND_EDITOR},
+    {0, 2176, apptexts::OPTION_SLOT_FILES},
     {1, 2015, apptexts::OPTION_PROTECT},     {2, 2196, apptexts::OPTION_CONFIRM_OVERWRITE},
     {3, 2197, apptexts::OPTION_HIDE_ASSIST}, {3, 2198, apptexts::OPTION_NO_POPUP},
 };
@@ -47,6 +56,7 @@ OptionsSheet::OptionsSheet(MainFrame& frame, int startPage)
       check->setObjectName(QString::number(box.id));
       layout->addWidget(check);
     }
+    if (page == 0) AddPlayControls(widget, layout);
     layout->addStretch();
     mTabs->addTab(widget, QString::fromUtf8(PAGE_TITLES[page]));
   }
@@ -69,6 +79,39 @@ OptionsSheet::OptionsSheet(MainFrame& frame, int startPage)
   connect(mTabs, &QTabWidget::currentChanged, this, &OptionsSheet::InitialisePage);
 }
 
+// The fast-forward multiples offered; 0 is full speed.
+constexpr uint8_t FAST_FORWARD_CHOICES[] = {0, 2, 3, 4, 6, 8};
+
+void OptionsSheet::AddPlayControls(QWidget* page, QVBoxLayout* layout) {
+  auto* grid = new QGridLayout;
+  auto* volume = new QSpinBox(page);
+  volume->setObjectName(QStringLiteral("2174"));
+  volume->setRange(0, 100);
+  volume->setSuffix(QStringLiteral(" %"));
+  grid->addWidget(new QLabel(QString::fromUtf8(apptexts::OPTION_VOLUME), page), 0, 0);
+  grid->addWidget(volume, 0, 1);
+  auto* speed = new QComboBox(page);
+  speed->setObjectName(QStringLiteral("2177"));
+  for (uint8_t choice : FAST_FORWARD_CHOICES) {
+    speed->addItem(choice ? QStringLiteral("x%1").arg(choice) : QString::fromUtf8(apptexts::OPTION_FAST_FORWARD_MAX));
+  }
+  grid->addWidget(new QLabel(QString::fromUtf8(apptexts::OPTION_FAST_FORWARD), page), 1, 0);
+  grid->addWidget(speed, 1, 1);
+  auto* folder = new QLineEdit(page);
+  folder->setObjectName(QStringLiteral("2178"));
+  auto* browse = new QPushButton(QString::fromUtf8(apptexts::OPTION_BROWSE), page);
+  browse->setObjectName(QStringLiteral("2179"));
+  connect(browse, &QPushButton::clicked, this, [this, folder] {
+    FileDialogRequest request{FileDialogKind::Folder, folder->text().toStdString()};
+    FileDialogResult chosen = RunFileDialog(this, request);
+    if (chosen.accepted) folder->setText(QString::fromStdString(chosen.path));
+  });
+  grid->addWidget(new QLabel(QString::fromUtf8(apptexts::OPTION_SCREENSHOT_FOLDER), page), 2, 0);
+  grid->addWidget(folder, 2, 1);
+  grid->addWidget(browse, 2, 2);
+  layout->addLayout(grid);
+}
+
 QCheckBox* OptionsSheet::Box(int id) const {
   return findChild<QCheckBox*>(QString::number(id));
 }
@@ -81,6 +124,16 @@ void OptionsSheet::InitialisePage(int page) {
     case 0:
       Box(2171)->setChecked(state.emulator.useMmx);
       Box(2172)->setChecked(state.emulator.noJoystick);
+      Box(2173)->setChecked(state.play.muted);
+      Box(2175)->setChecked(state.play.runBehindEditor);
+      Box(2176)->setChecked(state.play.slotFiles);
+      findChild<QSpinBox*>(QStringLiteral("2174"))->setValue(state.play.volume);
+      findChild<QComboBox*>(QStringLiteral("2177"))
+          ->setCurrentIndex(int(std::find(std::begin(FAST_FORWARD_CHOICES), std::end(FAST_FORWARD_CHOICES),
+                                          state.play.fastForward) -
+                                std::begin(FAST_FORWARD_CHOICES)) %
+                            int(std::size(FAST_FORWARD_CHOICES)));
+      findChild<QLineEdit*>(QStringLiteral("2178"))->setText(QString::fromStdString(state.screenshotFolder));
       // The fast drawing path needs MMX: without it the setting is off and cannot be chosen.
       if (!state.processorHasMmx || !state.processorHasMmx()) {
         state.emulator.useMmx = false;
@@ -106,6 +159,15 @@ void OptionsSheet::Apply() {
   if (mInitialised[0]) {
     state.emulator.useMmx = Box(2171)->isChecked();
     state.emulator.noJoystick = Box(2172)->isChecked();
+    state.play.muted = Box(2173)->isChecked();
+    state.play.runBehindEditor = Box(2175)->isChecked();
+    state.play.slotFiles = Box(2176)->isChecked();
+    state.play.volume = uint8_t(findChild<QSpinBox*>(QStringLiteral("2174"))->value());
+    const int speed = findChild<QComboBox*>(QStringLiteral("2177"))->currentIndex();
+    if (speed >= 0) state.play.fastForward = FAST_FORWARD_CHOICES[speed];
+    state.screenshotFolder = findChild<QLineEdit*>(QStringLiteral("2178"))->text().toStdString();
+    ApplySoundOptions(mFrame);
+    StorePlayOptions(mFrame);
     // Without a joystick there is nothing to use.
     mFrame.RecalibrateJoystick();
   }

@@ -1,12 +1,14 @@
 #pragma once
 // The options sheet "ｵﾌﾟｼｮﾝ": four pages of check boxes over live settings (emulator, editor,
-// application, object view). Like a property sheet, a page is set up when it is first shown and
+// application, object view); the emulator page also has live play's volume, fast-forward speed
+// and screenshot folder. Like a property sheet, a page is set up when it is first shown and
 // only pages that were set up apply their boxes on OK.
 
 #include <QDialog>
 
 class QCheckBox;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace bw {
 
@@ -27,6 +29,9 @@ class OptionsSheet : public QDialog {
   void InitialisePage(int page);
   void Apply();
   QCheckBox* Box(int id) const;
+  /// The emulator page's live-play controls beyond its check boxes: volume, fast-forward speed,
+  /// screenshot folder.
+  void AddPlayControls(QWidget* page, QVBoxLayout* layout);
 
   MainFrame& mFrame;
   QTabWidget* mTabs;

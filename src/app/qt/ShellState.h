@@ -13,6 +13,7 @@
 #include "app/core/FrameDriver.h"
 #include "app/core/IniFile.h"
 #include "app/core/KeyAssignments.h"
+#include "app/core/LivePlay.h"
 #include "app/core/LogBuffer.h"
 #include "app/core/SettingsStore.h"
 #include "app/core/ShellSettings.h"
@@ -21,6 +22,7 @@
 #include "emu/NesMachine.h"
 #include "emu/SaveState.h"
 #include "emu/TestPlay.h"
+#include "platform/AudioOutput.h"
 #include "platform/Joystick.h"
 #include "platform/KeyboardState.h"
 #include "rom/SendObject.h"
@@ -50,6 +52,12 @@ struct MachineBinding {
   /// Set by the shell: a recorded demo is complete; called on the emulation thread, so the shell
   /// queues the writing of the tables to the user-interface thread.
   std::function<void(const DemoTables&)> demoFinished;
+  /// The console's reset button: the game starts again from its reset vector, RAM kept. Called
+  /// with the emulation stopped.
+  std::function<void()> reset;
+  /// Goes back `frames` frames (with the emulation stopped); false when there is nothing to go
+  /// back to.
+  std::function<bool(uint32_t frames)> rewind;
   /// Set by the shell: a new demo entry began, this many are left; called on the emulation thread.
   std::function<void(uint32_t entriesLeft)> demoProgress;
 };
@@ -73,17 +81,23 @@ struct ShellState : EditorSession {
   // are built once at start and the joypad keys read when the emulator window is made: key
   // changes act after a restart.
   AcceleratorTable accelerators{};  // empty (every key 0) until the start-up builds it
+  PlayAcceleratorTable playAccelerators{};
+  PlayKeys playKeys{};  // the held ones are polled
   WheelActions wheel = WHEEL_ACTION_DEFAULTS;
   KeyStateTable keyboard;
   JoystickDevice joystick;
   InputMapping input;
   DemoRecorder demo;  // filled on the emulation thread while a demo is recorded
-  StateSlot savedState;
+  LivePlay live;      // rewind, sound queue and speed flags of the running game
+  AudioOutput audio;  // after the queue it plays from, so that it closes first
+  StateSlots stateSlots;
   FrameDriver driver;  // after the machine, so that it stops before the machine's binding goes
   ShellHooks hooks;
   IniSettings ini;
   TestPlaySettings testPlay;
   EmulatorOptions emulator;
+  PlayOptions play;
+  std::string screenshotFolder;
   LogViewOptions logView;
   bool confirmOverwrite = true;
   /// Where the send dialog sends objects: remembered for the whole run, across opened images.

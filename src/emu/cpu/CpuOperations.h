@@ -157,13 +157,15 @@ BW_CPU_INLINE void Rti(CpuRun& r) {
   DeliverPendingIrq(r);
 }
 
-/// JMP (nnnn): both pointer bytes are data reads through the read table, and the second one
-/// carries into the high byte ($12FF is followed by $1300).
+/// JMP (nnnn): both pointer bytes are data reads through the read table. The second one stays in
+/// the pointer's page as on the console's NMOS part: JMP ($12FF) takes its high byte from $1200,
+/// and programs written for the console rely on it.
 BW_CPU_INLINE uint16_t IndirectJumpTarget(CpuRun& r) {
   uint16_t pointer = OperandWord(r);
   Advance(r, 3);
   uint8_t low = ReadData(r, pointer);
-  return uint16_t(low | ReadData(r, uint16_t(pointer + 1)) << 8);
+  uint16_t second = uint16_t((pointer & 0xFF00) | uint8_t(pointer + 1));
+  return uint16_t(low | ReadData(r, second) << 8);
 }
 
 template <Operation OPERATION, Mode MODE>
