@@ -40,5 +40,6 @@ int CommandLoops(const CommandContext& context);
 int CommandObjects(const CommandContext& context);
 int CommandRender(const CommandContext& context);
 int CommandMap(const CommandContext& context);
+int CommandPatch(const CommandContext& context);
 
 }  // namespace bw::cli

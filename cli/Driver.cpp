@@ -31,6 +31,9 @@ constexpr Command COMMANDS[] = {
      "the 256 x 224 picture of one page, as the object view shows it", CommandRender},
     {"map", "ROM ROOM -o FILE.png [--grid] [--marks] [--no-sprites]", 2, "-o --grid --marks --no-sprites",
      "every page of the room side by side (--marks adds the rows 13-15 band)", CommandMap},
+    {"patch", "create ORIGINAL EDITED -o OUT.bps|OUT.ips", 3, "-o",
+     "writes the differences of EDITED from ORIGINAL as a BPS or IPS patch", CommandPatch},
+    {"patch", "apply ORIGINAL PATCH -o OUT.nes", 3, "-o", "writes ORIGINAL with the patch applied", CommandPatch},
 };
 
 void PrintHelp(std::ostream& out) {
@@ -42,6 +45,8 @@ void PrintHelp(std::ostream& out) {
     out << "  " << line << gap << command.summary << "\n";
   }
   out << "\nROM is an iNES image of the game; ROOM is a hexadecimal room id (e.g. 25); PAGE is 0-255.\n";
+  out << "--lang ja|en anywhere chooses the language of names and messages (default: the editor's choice,\n"
+         "else the system's locale).\n";
 }
 
 }  // namespace
@@ -60,12 +65,22 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     PrintHelp(args.empty() ? err : out);
     return args.empty() ? 2 : 0;
   }
+  // A command with actions has one entry per action, whose usage begins with the action's word.
   const Command* command = nullptr;
+  std::string usages;
   for (const Command& candidate : COMMANDS) {
-    if (args[0] == candidate.name) command = &candidate;
+    if (args[0] != candidate.name) continue;
+    usages += std::string("usage: brickwright-cli ") + candidate.name + " " + candidate.usage + "\n";
+    std::string word = std::string(candidate.usage).substr(0, std::string(candidate.usage).find(' '));
+    bool isAction = std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!isAction || (args.size() > 1 && args[1] == word)) command = &candidate;
   }
   if (!command) {
-    err << "brickwright-cli: unknown command \"" << args[0] << "\" (see --help)\n";
+    if (!usages.empty()) {
+      err << usages;
+    } else {
+      err << "brickwright-cli: unknown command \"" << args[0] << "\" (see --help)\n";
+    }
     return 2;
   }
   CommandArgs parsed;

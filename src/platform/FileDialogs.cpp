@@ -8,6 +8,7 @@
 
 #include "app/core/Texts.h"
 #include "platform/DialogPlacement.h"
+#include "platform/UiText.h"
 #include "rom/Texts.h"
 
 namespace bw {
@@ -30,8 +31,8 @@ class RomFileDialog : public QFileDialog {
     if (acceptMode() == QFileDialog::AcceptSave && !files.isEmpty()) {
       QFileInfo target(files.first());
       if (target.exists() && !target.isWritable()) {
-        QMessageBox::warning(this, QString::fromUtf8(apptexts::PROGRAM_NAME),
-                             QString::fromUtf8(apptexts::READ_ONLY_TARGET).arg(target.fileName()));
+        QMessageBox::warning(this, Text(apptexts::PROGRAM_NAME),
+                             Text(apptexts::READ_ONLY_TARGET).arg(target.fileName()));
         return;
       }
     }
@@ -49,13 +50,29 @@ FileDialogResult RunFileDialog(QWidget* owner, const FileDialogRequest& request)
   if (Hook()) return Hook()(request);
   RomFileDialog dialog(owner);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setDefaultSuffix(QStringLiteral("nes"));
-  QStringList filters{QString::fromUtf8(texts::FILTER_INES)};
-  if (request.kind != FileDialogKind::SaveAs) filters << QString::fromUtf8(texts::FILTER_ALL);
+  const bool patchFile = request.kind == FileDialogKind::SavePatch || request.kind == FileDialogKind::OpenPatch;
+  dialog.setDefaultSuffix(patchFile ? QStringLiteral("bps") : QStringLiteral("nes"));
+  QStringList filters;
+  if (request.kind == FileDialogKind::SavePatch) {
+    filters << Text(apptexts::FILTER_BPS) << Text(apptexts::FILTER_IPS);
+    // The suffix added to a bare name follows the chosen format.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
+      dialog.setDefaultSuffix(filter == filters.last() ? QStringLiteral("ips") : QStringLiteral("bps"));
+    });
+  } else if (request.kind == FileDialogKind::OpenPatch) {
+    filters << Text(apptexts::FILTER_PATCHES) << Text(texts::FILTER_ALL);
+  } else {
+    filters << Text(texts::FILTER_INES);
+    if (request.kind != FileDialogKind::SaveAs) filters << Text(texts::FILTER_ALL);
+  }
   dialog.setNameFilters(filters);
   if (!request.initialFolder.empty()) dialog.setDirectory(QString::fromStdString(request.initialFolder));
+  if (!request.initialFile.empty()) dialog.selectFile(QString::fromStdString(request.initialFile));
+  if (request.kind == FileDialogKind::PatchOriginal) dialog.setWindowTitle(Text(apptexts::PATCH_ORIGINAL_TITLE));
+  if (request.kind == FileDialogKind::SavePatch) dialog.setWindowTitle(Text(apptexts::PATCH_SAVE_TITLE));
+  if (request.kind == FileDialogKind::OpenPatch) dialog.setWindowTitle(Text(apptexts::PATCH_OPEN_TITLE));
   QCheckBox* whole = nullptr;
-  if (request.kind == FileDialogKind::SaveAs) {
+  if (request.kind == FileDialogKind::SaveAs || request.kind == FileDialogKind::SavePatch) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
   } else {
@@ -63,9 +80,9 @@ FileDialogResult RunFileDialog(QWidget* owner, const FileDialogRequest& request)
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
   if (request.kind == FileDialogKind::ImportChr) {
-    dialog.setWindowTitle(QString::fromUtf8(texts::CHR_IMPORT_TITLE));
+    dialog.setWindowTitle(Text(texts::CHR_IMPORT_TITLE));
     // The import's own control sits below the standard ones.
-    whole = new QCheckBox(QString::fromUtf8(texts::CHR_IMPORT_WHOLE), &dialog);
+    whole = new QCheckBox(Text(texts::CHR_IMPORT_WHOLE), &dialog);
     whole->setObjectName(QStringLiteral("2052"));
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(whole, grid->rowCount(), 0, 1, -1);
   }

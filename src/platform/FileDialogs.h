@@ -1,19 +1,25 @@
 #pragma once
-// The three file dialogs: open, save as, and the CHR import with its check box 2052.
+// The file dialogs: open, save as, the CHR import with its check box 2052, and those of the
+// patch commands (the unmodified original, the patch to save, the patch to apply).
 // Tests install a hook that answers in place of the user.
 
 #include <functional>
 #include <string>
+#include <utility>
 
 class QWidget;
 
 namespace bw {
 
-enum class FileDialogKind { Open, SaveAs, ImportChr };
+enum class FileDialogKind { Open, SaveAs, ImportChr, PatchOriginal, SavePatch, OpenPatch };
 
 struct FileDialogRequest {
-  FileDialogKind kind = FileDialogKind::Open;
+  FileDialogRequest(FileDialogKind kind = FileDialogKind::Open, std::string initialFolder = {},
+                    std::string initialFile = {})
+      : kind(kind), initialFolder(std::move(initialFolder)), initialFile(std::move(initialFile)) {}
+  FileDialogKind kind;
   std::string initialFolder;  // empty: the platform's choice
+  std::string initialFile;    // preselected, when not empty
 };
 
 struct FileDialogResult {

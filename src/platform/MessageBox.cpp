@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "app/core/Texts.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
@@ -22,8 +23,8 @@ void SetMessageHook(MessageHook hook) {
 MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request) {
   if (Hook()) return Hook()(request);
   QMessageBox box(owner);
-  box.setWindowTitle(QString::fromUtf8(apptexts::PROGRAM_NAME));
-  box.setText(QString::fromUtf8(request.text));
+  box.setWindowTitle(Text(apptexts::PROGRAM_NAME));
+  box.setText(Text(Tr(request.text)));
   switch (request.icon) {
     case MessageIcon::None:
       break;

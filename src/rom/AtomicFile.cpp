@@ -1,6 +1,8 @@
 #include "rom/AtomicFile.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <system_error>
 
@@ -112,5 +114,21 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 #endif
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  std::error_code error;
+  if (path.empty() || fs::is_directory(path, error)) return false;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return false;
+  char buffer[65536];
+  size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, count);
+  if (std::ferror(file.get())) {
+    bytes.clear();
+    return false;
+  }
+  return true;
+}
 
 }  // namespace bw

@@ -14,4 +14,7 @@ namespace bw {
 /// A symbolic link is followed, so the file it names is replaced and the link stays.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+/// The whole content of a file; false (and `bytes` empty) when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& bytes);
+
 }  // namespace bw

@@ -1,5 +1,6 @@
 #include "rom/RomImage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -72,31 +73,42 @@ RomFileResult LoadRomImage(RomImage& rom, const std::string& path) {
   // rather than cut, so a save never goes to a different file.
   if (CharacterCount(path) > MAX_PATH_CHARS) return Failure(RomFileError::PathTooLong);
   rom.path = path;
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return Failure(RomFileError::FileNotFound);
+  RomFileResult result = LoadRomImageBytes(rom, bytes);
+  if (result.ok) TakeFileTime(rom);
+  return result;
+}
 
-  File file = OpenForReading(path);
-  if (!file) return Failure(RomFileError::FileNotFound);
-
+RomFileResult LoadRomImageBytes(RomImage& rom, std::string_view bytes) {
+  rom.trainerSize = 0;
+  rom.loaded = false;
+  size_t at = 0;
+  auto readExactly = [&](uint8_t* destination, size_t count) {
+    size_t available = std::min(count, bytes.size() - at);
+    std::memcpy(destination, bytes.data() + at, available);
+    at += available;
+    return available == count;
+  };
   // The header is replaced even when the check below fails.
   rom.header.fill(0);
-  bool complete = ReadExactly(file.get(), rom.header.data(), INES_HEADER_SIZE);
+  bool complete = readExactly(rom.header.data(), INES_HEADER_SIZE);
   if (!complete || !IsAcceptedHeader(rom.header.data(), true)) {
     return Failure(RomFileError::FormatError);
   }
   if (rom.header[6] & FLAG_TRAINER) {
     rom.trainerSize = TRAINER_SIZE;
-    complete = ReadExactly(file.get(), &rom.cpuSpace[TRAINER_ADDRESS], TRAINER_SIZE);
+    complete = readExactly(&rom.cpuSpace[TRAINER_ADDRESS], TRAINER_SIZE);
   }
-  complete = complete && ReadExactly(file.get(), &rom.cpuSpace[PRG_ADDRESS], PRG_SIZE);
-  complete = complete && ReadExactly(file.get(), rom.chr.data(), CHR_SIZE);
+  complete = complete && readExactly(&rom.cpuSpace[PRG_ADDRESS], PRG_SIZE);
+  complete = complete && readExactly(rom.chr.data(), CHR_SIZE);
   // A truncated file is not a whole image: editing it and saving would write a longer file
   // filled with zeros, so it is refused like any other malformed file.
   if (!complete) {
     rom.trainerSize = 0;
     return Failure(RomFileError::FormatError);
   }
-  file.reset();
   rom.loaded = true;
-  TakeFileTime(rom);
   RomFileResult result;
   result.ok = true;
   return result;
@@ -170,7 +182,7 @@ RomFileResult ImportChrRom(RomImage& rom, UndoSnapshot& undo, const std::string&
   std::memcpy(rom.chr.data(), source.data(), count);
   RomFileResult result;
   result.ok = true;
-  result.logLine = Format(texts::LOG_CHR_IMPORTED, path.c_str(), count);
+  result.logLine = Format(Tr(texts::LOG_CHR_IMPORTED), path.c_str(), count);
   return result;
 }
 

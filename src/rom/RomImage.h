@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace bw {
 
@@ -60,6 +61,10 @@ const char* RomFileErrorText(RomFileError error);
 /// and refuses a file too short to hold header, trainer, PRG and CHR. On failure the image is
 /// left unloaded.
 RomFileResult LoadRomImage(RomImage& rom, const std::string& path);
+
+/// The same checks and reading for an image held in memory; `path` and the file time are left
+/// alone.
+RomFileResult LoadRomImageBytes(RomImage& rom, std::string_view bytes);
 
 /// Writes header, trainer (if any), PRG and CHR to `path`, atomically: the file is replaced only
 /// when the whole write succeeded. Clears `modified` and takes the file time on success.

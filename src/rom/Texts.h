@@ -2,56 +2,81 @@
 // Every user-visible text of the game-data layer, in one place so a translation can be added.
 // UTF-8; half-width katakana stay half-width.
 
+#include "rom/Translate.h"
+
 namespace bw::texts {
 
 // Messages of the ROM image file operations (shown with the warning icon).
-inline constexpr const char* FILE_NOT_FOUND = "ﾌｧｲﾙが見つかりません。";
-inline constexpr const char* FILE_FORMAT_ERROR = "ﾌｧｲﾙの形式にｴﾗｰがあります。";
-inline constexpr const char* PATH_TOO_LONG = "ﾌｧｲﾙ名が長すぎます。";
-inline constexpr const char* RELOAD_QUESTION =
-    "ﾌｧｲﾙが外部ｴﾃﾞｨﾀで更新されています。\n再ﾛｰﾄﾞしますか。（再ﾛｰﾄﾞすると、未保存の内容は失われます。）";
+inline constexpr const char* FILE_NOT_FOUND = QT_TRANSLATE_NOOP("bw", "ﾌｧｲﾙが見つかりません。");
+inline constexpr const char* FILE_FORMAT_ERROR = QT_TRANSLATE_NOOP("bw", "ﾌｧｲﾙの形式にｴﾗｰがあります。");
+inline constexpr const char* PATH_TOO_LONG = QT_TRANSLATE_NOOP("bw", "ﾌｧｲﾙ名が長すぎます。");
+inline constexpr const char* RELOAD_QUESTION = QT_TRANSLATE_NOOP(
+    "bw", "ﾌｧｲﾙが外部ｴﾃﾞｨﾀで更新されています。\n再ﾛｰﾄﾞしますか。（再ﾛｰﾄﾞすると、未保存の内容は失われます。）");
+
+// Refusals of creating or applying a patch (shown with the warning icon).
+inline constexpr const char* PATCH_NOT_A_PATCH =
+    QT_TRANSLATE_NOOP("bw", "IPSまたはBPSのﾊﾟｯﾁではありません。");  // en: "The file is not an IPS or BPS patch."
+inline constexpr const char* PATCH_TRUNCATED =
+    QT_TRANSLATE_NOOP("bw", "ﾊﾟｯﾁﾌｧｲﾙが途中で切れています。");  // en: "The patch file is truncated."
+inline constexpr const char* PATCH_DAMAGED =
+    QT_TRANSLATE_NOOP("bw", "ﾊﾟｯﾁﾌｧｲﾙが壊れています。");  // en: "The patch file is damaged."
+inline constexpr const char* PATCH_WRONG_SOURCE = QT_TRANSLATE_NOOP(
+    "bw", "このﾊﾟｯﾁは別の元のﾌｧｲﾙのためのものです。");  // en: "This patch is for a different original image."
+inline constexpr const char* PATCH_TOO_LARGE_FOR_IPS = QT_TRANSLATE_NOOP(
+    "bw", "16MiB以上のﾌｧｲﾙはIPSﾊﾟｯﾁにできません。");  // en: "An image of 16 MiB or more cannot be an IPS patch."
+inline constexpr const char* PATCH_UNKNOWN_NAME = QT_TRANSLATE_NOOP(
+    "bw", "ﾊﾟｯﾁのﾌｧｲﾙ名は .ips か .bps で終わる必要があります。");  // en: "A patch file name must end in .ips or .bps."
+inline constexpr const char* PATCH_WRITE_FAILED =
+    QT_TRANSLATE_NOOP("bw", "ﾊﾟｯﾁを保存できません。");  // en: "The patch cannot be saved."
 
 // Log lines (printf formats).
-inline constexpr const char* LOG_OPENED = "%sを開きました。";
-inline constexpr const char* LOG_SAVED = "%sに保存しました。";
-inline constexpr const char* LOG_CHR_IMPORTED = "%sから%.4xHﾊﾞｲﾄのCHRROMを読み込みました。";
+inline constexpr const char* LOG_OPENED = QT_TRANSLATE_NOOP("bw", "%sを開きました。");
+inline constexpr const char* LOG_SAVED = QT_TRANSLATE_NOOP("bw", "%sに保存しました。");
+inline constexpr const char* LOG_CHR_IMPORTED = QT_TRANSLATE_NOOP("bw", "%sから%.4xHﾊﾞｲﾄのCHRROMを読み込みました。");
 
 // CHR import dialog.
-inline constexpr const char* CHR_IMPORT_TITLE = "ｷｬﾗｸﾀﾛﾑの読み込み";
-inline constexpr const char* CHR_IMPORT_WHOLE = "ｷｬﾗｸﾀﾛﾑ全体を読み込む。";
+inline constexpr const char* CHR_IMPORT_TITLE = QT_TRANSLATE_NOOP("bw", "ｷｬﾗｸﾀﾛﾑの読み込み");
+inline constexpr const char* CHR_IMPORT_WHOLE = QT_TRANSLATE_NOOP("bw", "ｷｬﾗｸﾀﾛﾑ全体を読み込む。");
 inline constexpr const char* FILTER_INES = "iNES fomat ROM image (*.nes)";
 inline constexpr const char* FILTER_ALL = "All (*.*)";
 
 // Undo snapshot labels.
-inline constexpr const char* UNDO_KEYBOARD = "ｷｰﾎﾞ-ﾄﾞ入力";
-inline constexpr const char* UNDO_DIALOG = "ﾀﾞｲｱﾛｸﾞ入力";
-inline constexpr const char* UNDO_SETTINGS = "設定";
-inline constexpr const char* UNDO_CHR_IMPORT = "ｷｬﾗｸﾀﾛﾑの読み込み";
-inline constexpr const char* UNDO_AREA_START = "ｴﾘｱの開始ﾙｰﾑの編集";
-inline constexpr const char* UNDO_WORLD_DIVISIONS = "ﾜｰﾙﾄﾞの区分の自動更新";
-inline constexpr const char* UNDO_SEND_OBJECT = "ｵﾌﾞｼﾞｪｸﾄを送る";
-inline constexpr const char* UNDO_STRING_EDIT = "文字列の編集";
-inline constexpr const char* UNDO_LOOP_EDIT = "ﾙｰﾌﾟの編集(ﾊﾞｲﾅﾘ)";
-inline constexpr const char* UNDO_GAME_SETTINGS = "その他の設定";
-inline constexpr const char* UNDO_DEMO_RECORDER = "ﾃﾞﾓ ﾚｺｰﾀﾞｰ";
+inline constexpr const char* UNDO_KEYBOARD = QT_TRANSLATE_NOOP("bw", "ｷｰﾎﾞ-ﾄﾞ入力");
+inline constexpr const char* UNDO_DIALOG = QT_TRANSLATE_NOOP("bw", "ﾀﾞｲｱﾛｸﾞ入力");
+inline constexpr const char* UNDO_SETTINGS = QT_TRANSLATE_NOOP("bw", "設定");
+inline constexpr const char* UNDO_CHR_IMPORT = QT_TRANSLATE_NOOP("bw", "ｷｬﾗｸﾀﾛﾑの読み込み");
+inline constexpr const char* UNDO_AREA_START = QT_TRANSLATE_NOOP("bw", "ｴﾘｱの開始ﾙｰﾑの編集");
+inline constexpr const char* UNDO_WORLD_DIVISIONS = QT_TRANSLATE_NOOP("bw", "ﾜｰﾙﾄﾞの区分の自動更新");
+inline constexpr const char* UNDO_SEND_OBJECT = QT_TRANSLATE_NOOP("bw", "ｵﾌﾞｼﾞｪｸﾄを送る");
+inline constexpr const char* UNDO_STRING_EDIT = QT_TRANSLATE_NOOP("bw", "文字列の編集");
+inline constexpr const char* UNDO_LOOP_EDIT = QT_TRANSLATE_NOOP("bw", "ﾙｰﾌﾟの編集(ﾊﾞｲﾅﾘ)");
+inline constexpr const char* UNDO_GAME_SETTINGS = QT_TRANSLATE_NOOP("bw", "その他の設定");
+inline constexpr const char* UNDO_DEMO_RECORDER = QT_TRANSLATE_NOOP("bw", "ﾃﾞﾓ ﾚｺｰﾀﾞｰ");
 
 // The Edit menu's undo item (printf format, with the snapshot's label).
-inline constexpr const char* UNDO_MENU_ITEM = "元に戻す(&U) %s";
+inline constexpr const char* UNDO_MENU_ITEM = QT_TRANSLATE_NOOP("bw", "元に戻す(&U) %s");
 
 // Edit modes, by EditMode value.
-inline constexpr const char* EDIT_MODE_NAMES[2] = {"地形", "敵"};
+inline constexpr const char* EDIT_MODE_NAMES[2] = {QT_TRANSLATE_NOOP("bw", "地形"), QT_TRANSLATE_NOOP("bw", "敵")};
 // The protection option's check box.
-inline constexpr const char* PROTECT_OPTION = "ﾙｰﾑごとのｵﾌﾞｼﾞｪｸﾄの保護機能を有効にする。";
+inline constexpr const char* PROTECT_OPTION = QT_TRANSLATE_NOOP("bw", "ﾙｰﾑごとのｵﾌﾞｼﾞｪｸﾄの保護機能を有効にする。");
 
 // Keyboard editing commands 10000-10011, in command order.
-inline constexpr const char* KEY_COMMAND_NAMES[12] = {"種類を+1",    "種類を-1",    "種類を+16",      "種類を-16",
-                                                      "位置を右へ",  "位置を左へ",  "位置を上へ",     "位置を下へ",
-                                                      "次のﾍﾟｰｼﾞへ", "前のﾍﾟｰｼﾞへ", "次のｵﾌﾞｼﾞｪｸﾄへ", "前のｵﾌﾞｼﾞｪｸﾄへ"};
+inline constexpr const char* KEY_COMMAND_NAMES[12] = {
+    QT_TRANSLATE_NOOP("bw", "種類を+1"),       QT_TRANSLATE_NOOP("bw", "種類を-1"),
+    QT_TRANSLATE_NOOP("bw", "種類を+16"),      QT_TRANSLATE_NOOP("bw", "種類を-16"),
+    QT_TRANSLATE_NOOP("bw", "位置を右へ"),     QT_TRANSLATE_NOOP("bw", "位置を左へ"),
+    QT_TRANSLATE_NOOP("bw", "位置を上へ"),     QT_TRANSLATE_NOOP("bw", "位置を下へ"),
+    QT_TRANSLATE_NOOP("bw", "次のﾍﾟｰｼﾞへ"),    QT_TRANSLATE_NOOP("bw", "前のﾍﾟｰｼﾞへ"),
+    QT_TRANSLATE_NOOP("bw", "次のｵﾌﾞｼﾞｪｸﾄへ"), QT_TRANSLATE_NOOP("bw", "前のｵﾌﾞｼﾞｪｸﾄへ")};
 
 // Refusals of sending an object to another room (shown with the warning icon).
-inline constexpr const char* SEND_AFFECTS_PAGES = "送り元のｵﾌﾞｼﾞｪｸﾄは、ﾍﾟｰｼﾞの関係に影響を与えるｵﾌﾞｼﾞｪｸﾄです。";
-inline constexpr const char* SEND_NO_PLACE_ON_PAGE = "送り先のﾍﾟｰｼﾞには、ｵﾌﾞｼﾞｪｸﾄがありません。";
-inline constexpr const char* SEND_ROOM_FULL = "送り先のﾙｰﾑには、これ以上ｵﾌﾞｼﾞｪｸﾄを送ることができません。";
+inline constexpr const char* SEND_AFFECTS_PAGES =
+    QT_TRANSLATE_NOOP("bw", "送り元のｵﾌﾞｼﾞｪｸﾄは、ﾍﾟｰｼﾞの関係に影響を与えるｵﾌﾞｼﾞｪｸﾄです。");
+inline constexpr const char* SEND_NO_PLACE_ON_PAGE =
+    QT_TRANSLATE_NOOP("bw", "送り先のﾍﾟｰｼﾞには、ｵﾌﾞｼﾞｪｸﾄがありません。");
+inline constexpr const char* SEND_ROOM_FULL =
+    QT_TRANSLATE_NOOP("bw", "送り先のﾙｰﾑには、これ以上ｵﾌﾞｼﾞｪｸﾄを送ることができません。");
 
 // Room list texts (printf formats).
 inline constexpr const char* ROOM_LIST_AREA = "%d-%d (%d) [%.2xH]";
@@ -59,23 +84,23 @@ inline constexpr const char* ROOM_LIST_TRANSFER = "[%.2xH] p=%d";
 
 // Object descriptions (printf formats). Type names come from the catalogues; the header labels
 // that name row-14 changes are in TerrainHeader.h.
-inline constexpr const char* DESCRIBE_LENGTH = "長さ%dの%s";
+inline constexpr const char* DESCRIBE_LENGTH = QT_TRANSLATE_NOOP("bw", "長さ%dの%s");
 inline constexpr const char* DESCRIBE_TERRAIN_PAGE_SKIP = "%s:%.2d";
-inline constexpr const char* DESCRIBE_UNKNOWN_OBJECT = "不明なｵﾌﾞｼﾞｪｸﾄ";
-inline constexpr const char* DESCRIBE_SCENERY_CHANGE = "景色:%s ﾌﾞﾛｯｸ:%s";
-inline constexpr const char* DESCRIBE_BACKGROUND_CHANGE = "背景:%s";
+inline constexpr const char* DESCRIBE_UNKNOWN_OBJECT = QT_TRANSLATE_NOOP("bw", "不明なｵﾌﾞｼﾞｪｸﾄ");
+inline constexpr const char* DESCRIBE_SCENERY_CHANGE = QT_TRANSLATE_NOOP("bw", "景色:%s ﾌﾞﾛｯｸ:%s");
+inline constexpr const char* DESCRIBE_BACKGROUND_CHANGE = QT_TRANSLATE_NOOP("bw", "背景:%s");
 // Written with full-width katakana, unlike the catalogue's name of the type.
-inline constexpr const char* DESCRIBE_LIFT_ROPE = "縦位置0、長さ13のリフトの縦ロープ";
-inline constexpr const char* DESCRIBE_CASTLE = "長さ%dの城";
-inline constexpr const char* DESCRIBE_RUNAWAY = "*暴走";
-inline constexpr const char* DESCRIBE_STAIRS = "幅%d・高さ%dの階段";
-inline constexpr const char* DESCRIBE_STAIRS_9X8 = "幅9・高さ8の階段";
-inline constexpr const char* DESCRIBE_STAIRS_9X8_BROKEN = "*幅9・高さ8の階段";
-inline constexpr const char* DESCRIBE_NOTHING = "*無し";
-inline constexpr const char* DESCRIBE_ROOM_TRANSFER = "ﾙｰﾑ間移動の命令[%.2xH(%s),w=%d,p=%d]";
-inline constexpr const char* DESCRIBE_ENEMY_PAGE_SKIP = "ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞ : %.2d";
+inline constexpr const char* DESCRIBE_LIFT_ROPE = QT_TRANSLATE_NOOP("bw", "縦位置0、長さ13のリフトの縦ロープ");
+inline constexpr const char* DESCRIBE_CASTLE = QT_TRANSLATE_NOOP("bw", "長さ%dの城");
+inline constexpr const char* DESCRIBE_RUNAWAY = QT_TRANSLATE_NOOP("bw", "*暴走");
+inline constexpr const char* DESCRIBE_STAIRS = QT_TRANSLATE_NOOP("bw", "幅%d・高さ%dの階段");
+inline constexpr const char* DESCRIBE_STAIRS_9X8 = QT_TRANSLATE_NOOP("bw", "幅9・高さ8の階段");
+inline constexpr const char* DESCRIBE_STAIRS_9X8_BROKEN = QT_TRANSLATE_NOOP("bw", "*幅9・高さ8の階段");
+inline constexpr const char* DESCRIBE_NOTHING = QT_TRANSLATE_NOOP("bw", "*無し");
+inline constexpr const char* DESCRIBE_ROOM_TRANSFER = QT_TRANSLATE_NOOP("bw", "ﾙｰﾑ間移動の命令[%.2xH(%s),w=%d,p=%d]");
+inline constexpr const char* DESCRIBE_ENEMY_PAGE_SKIP = QT_TRANSLATE_NOOP("bw", "ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞ : %.2d");
 inline constexpr const char* DESCRIBE_ENEMY = "%s%s";
-inline constexpr const char* DESCRIBE_FROM_53 = "（5-3以降出現）";
+inline constexpr const char* DESCRIBE_FROM_53 = QT_TRANSLATE_NOOP("bw", "（5-3以降出現）");
 
 // The object edit dialogs: the record's byte offset and its bytes as binary input (printf
 // formats).
@@ -87,19 +112,20 @@ inline constexpr const char* EDIT_BINARY_3 = "%.2x %.2x %.2x";
 inline constexpr const char* AREA_START_LINE = "%d-%d %.2xH %s";
 
 // Area type names, by AreaType value.
-inline constexpr const char* AREA_TYPE_NAMES[4] = {"海", "地上", "地下", "城"};
+inline constexpr const char* AREA_TYPE_NAMES[4] = {QT_TRANSLATE_NOOP("bw", "海"), QT_TRANSLATE_NOOP("bw", "地上"),
+                                                   QT_TRANSLATE_NOOP("bw", "地下"), QT_TRANSLATE_NOOP("bw", "城")};
 
 // The world division command's log line (printf format).
 inline constexpr const char* LOG_WORLD_DIVISIONS = "$9CB4 : %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH";
 
 // The game's text strings, by entry number.
 inline constexpr const char* GAME_STRING_LABELS[20] = {
-    "mario(ｽﾃｰﾀｽ)",
-    "mario(2P時のﾀｲﾑｱｯﾌﾟ)",
-    "mario(ｹﾞｰﾑｵｰﾊﾞｰ時)",
-    "luigi(ｽﾃｰﾀｽ表示/2P時のﾀｲﾑｱｯﾌﾟ/ｹﾞｰﾑｵｰﾊﾞｰ)",
-    "world  time(ｽﾃｰﾀｽ)",
-    "world(ｲﾝﾄﾛ画面)",
+    QT_TRANSLATE_NOOP("bw", "mario(ｽﾃｰﾀｽ)"),
+    QT_TRANSLATE_NOOP("bw", "mario(2P時のﾀｲﾑｱｯﾌﾟ)"),
+    QT_TRANSLATE_NOOP("bw", "mario(ｹﾞｰﾑｵｰﾊﾞｰ時)"),
+    QT_TRANSLATE_NOOP("bw", "luigi(ｽﾃｰﾀｽ表示/2P時のﾀｲﾑｱｯﾌﾟ/ｹﾞｰﾑｵｰﾊﾞｰ)"),
+    QT_TRANSLATE_NOOP("bw", "world  time(ｽﾃｰﾀｽ)"),
+    QT_TRANSLATE_NOOP("bw", "world(ｲﾝﾄﾛ画面)"),
     "time up",
     "game over",
     "welcome to warp zone!",
@@ -111,20 +137,24 @@ inline constexpr const char* GAME_STRING_LABELS[20] = {
     "we present you a new quest.",
     "push button b",
     "to select a world",
-    "著作権表示(ﾀｲﾄﾙ画面)",
-    "1 player game(ﾀｲﾄﾙ画面)",
-    "2 player game(ﾀｲﾄﾙ画面)",
+    QT_TRANSLATE_NOOP("bw", "著作権表示(ﾀｲﾄﾙ画面)"),
+    QT_TRANSLATE_NOOP("bw", "1 player game(ﾀｲﾄﾙ画面)"),
+    QT_TRANSLATE_NOOP("bw", "2 player game(ﾀｲﾄﾙ画面)"),
 };
 
 // Castle loop fields, by field of the loop dialog.
-inline constexpr const char* LOOP_LABEL_WORLD = "ﾜｰﾙﾄﾞ ((ﾜｰﾙﾄﾞ) -1で指定)";
-inline constexpr const char* LOOP_LABEL_PAGE = "ﾍﾟｰｼﾞ (ﾙｰﾌﾟｺﾏﾝﾄﾞのあるﾍﾟｰｼﾞの次のﾍﾟｰｼﾞ)";
-inline constexpr const char* LOOP_LABEL_HEIGHT = "縦位置の条件 (上位4ﾋﾞｯﾄで指定。00=-1, 10=0, 20=1, …, f0=15)";
-inline constexpr const char* LOOP_LABEL_RETURN = "戻り位置（地形用ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞの先頭からの0起算によるﾊﾞｲﾄ数）";
-inline constexpr const char* LOOP_GROUP_WORLD7 = "ﾜｰﾙﾄﾞ7のﾙｰﾌﾟの設定";
+inline constexpr const char* LOOP_LABEL_WORLD = QT_TRANSLATE_NOOP("bw", "ﾜｰﾙﾄﾞ ((ﾜｰﾙﾄﾞ) -1で指定)");
+inline constexpr const char* LOOP_LABEL_PAGE = QT_TRANSLATE_NOOP("bw", "ﾍﾟｰｼﾞ (ﾙｰﾌﾟｺﾏﾝﾄﾞのあるﾍﾟｰｼﾞの次のﾍﾟｰｼﾞ)");
+inline constexpr const char* LOOP_LABEL_HEIGHT =
+    QT_TRANSLATE_NOOP("bw", "縦位置の条件 (上位4ﾋﾞｯﾄで指定。00=-1, 10=0, 20=1, …, f0=15)");
+inline constexpr const char* LOOP_LABEL_RETURN =
+    QT_TRANSLATE_NOOP("bw", "戻り位置（地形用ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞの先頭からの0起算によるﾊﾞｲﾄ数）");
+inline constexpr const char* LOOP_GROUP_WORLD7 = QT_TRANSLATE_NOOP("bw", "ﾜｰﾙﾄﾞ7のﾙｰﾌﾟの設定");
 
 // Graphics choices of the vertically stacked round object, in list order; the last stands for
 // tiles that match none of the others.
-inline constexpr const char* ROUND_OBJECT_GRAPHICS_NAMES[4] = {"ﾃﾞﾌｫﾙﾄ", "ひも", "木", "その他"};
+inline constexpr const char* ROUND_OBJECT_GRAPHICS_NAMES[4] = {
+    QT_TRANSLATE_NOOP("bw", "ﾃﾞﾌｫﾙﾄ"), QT_TRANSLATE_NOOP("bw", "ひも"), QT_TRANSLATE_NOOP("bw", "木"),
+    QT_TRANSLATE_NOOP("bw", "その他")};
 
 }  // namespace bw::texts

@@ -13,6 +13,7 @@
 #include "app/core/Texts.h"
 #include "app/qt/ShellState.h"
 #include "rom/Selection.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
@@ -43,7 +44,7 @@ ObjectListWindow::ObjectListWindow(ShellState& state, QWidget* parent) : QWidget
   mList->setSelectionMode(QAbstractItemView::SingleSelection);
   mList->setColumnCount(COLUMN_COUNT);
   QStringList headers;
-  for (const char* header : apptexts::OBJECT_LIST_HEADERS) headers << QString::fromUtf8(header);
+  for (const char* header : apptexts::OBJECT_LIST_HEADERS) headers << Text(header);
   mList->setHeaderLabels(headers);
   mList->header()->setStretchLastSection(false);
   for (int column = 0; column < COLUMN_COUNT; ++column) {

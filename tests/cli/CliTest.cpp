@@ -212,5 +212,51 @@ TEST_F(CliRenderTest, RenderRefusesBadArgumentsAndUnwritableFiles) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("x.png")));
 }
 
+TEST_F(CliTest, PatchCreateAndApplyReproduceTheEditedImage) {
+  std::string edited = folder.File("edited.nes");
+  std::string bytes = RomFixture().Room(0x20, {0, 0}, {0x6E, 0x42, 0x02}).Room(0x41, {0, 0}).Areas({0x20}).FileBytes();
+  test::WriteBytesToFile(edited, bytes);
+  for (const char* name : {"level.bps", "level.ips"}) {
+    SCOPED_TRACE(name);
+    std::string patch = folder.File(name);
+    CliRun create = RunTool({"patch", "create", rom, edited, "-o", patch});
+    ASSERT_EQ(create.code, 0) << create.err;
+    std::string out = folder.File(std::string("out-") + name + ".nes");
+    CliRun apply = RunTool({"patch", "apply", rom, patch, "-o", out});
+    ASSERT_EQ(apply.code, 0) << apply.err;
+    EXPECT_TRUE(test::ReadFileBytes(out) == bytes);
+  }
+}
+
+TEST_F(CliTest, PatchRefusalsWriteNothing) {
+  std::string other = folder.File("other.nes");
+  test::WriteBytesToFile(other, RomFixture().FileBytes());
+  std::string bps = folder.File("level.bps");
+  ASSERT_EQ(RunTool({"patch", "create", other, rom, "-o", bps}).code, 0);
+  std::string truncated = folder.File("cut.ips");
+  test::WriteBytesToFile(truncated, "PATCH\x01\x02");
+  std::string out = folder.File("out.nes");
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+  };
+  const Case cases[] = {
+      {{"patch", "apply", rom, bps, "-o", out}, 1},              // made for another original
+      {{"patch", "apply", other, truncated, "-o", out}, 1},      // cut short
+      {{"patch", "apply", other, folder.File("none.bps"), "-o", out}, 1},
+      {{"patch", "create", other, rom, "-o", folder.File("level.txt")}, 1},
+      {{"patch", "apply", other, bps}, 1},                       // no output named
+      {{"patch", "merge", other, bps, "-o", out}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1] + " " + c.args[3]);
+    CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.code, c.code);
+    EXPECT_FALSE(run.err.empty());
+  }
+  EXPECT_FALSE(std::filesystem::exists(out));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("level.txt")));
+}
+
 }  // namespace
 }  // namespace bw

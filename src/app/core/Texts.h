@@ -4,43 +4,63 @@
 
 #include <cstdint>
 
+#include "rom/Translate.h"
+
 namespace bw::apptexts {
 
 inline constexpr const char* PROGRAM_NAME = "Brickwright";
 
 // Titles of the three MDI children.
-inline constexpr const char* EMULATOR_TITLE = "ｴﾐｭﾚｰﾀ";
-inline constexpr const char* OBJECT_LIST_TITLE = "ｵﾌﾞｼﾞｪｸﾄ ﾘｽﾄ";
-inline constexpr const char* OBJECT_VIEW_TITLE = "ｵﾌﾞｼﾞｪｸﾄ ﾋﾞｭｰ";
+inline constexpr const char* EMULATOR_TITLE = QT_TRANSLATE_NOOP("bw", "ｴﾐｭﾚｰﾀ");
+inline constexpr const char* OBJECT_LIST_TITLE = QT_TRANSLATE_NOOP("bw", "ｵﾌﾞｼﾞｪｸﾄ ﾘｽﾄ");
+inline constexpr const char* OBJECT_VIEW_TITLE = QT_TRANSLATE_NOOP("bw", "ｵﾌﾞｼﾞｪｸﾄ ﾋﾞｭｰ");
 // The object view's title with its pages: the title above, then the first and last page shown.
-inline constexpr const char* OBJECT_VIEW_TITLE_PAGES = "%s <%d-%dﾍﾟｰｼﾞ>";
-inline constexpr const char* OBJECT_VIEW_TITLE_PAGE = "%s <%dﾍﾟｰｼﾞ>";
+inline constexpr const char* OBJECT_VIEW_TITLE_PAGES = QT_TRANSLATE_NOOP("bw", "%s <%d-%dﾍﾟｰｼﾞ>");
+inline constexpr const char* OBJECT_VIEW_TITLE_PAGE = QT_TRANSLATE_NOOP("bw", "%s <%dﾍﾟｰｼﾞ>");
 // An object's tooltip in the object view: page, column, row and the object's description.
 inline constexpr const char* OBJECT_VIEW_TOOLTIP = "%d,(%d,%d) %s";
 // Joins the tooltip texts of objects that share a cell.
 inline constexpr const char* OBJECT_VIEW_TOOLTIP_JOIN = "/";
 
 // The object list's column headers and the formats of its cells.
-inline constexpr const char* OBJECT_LIST_HEADERS[4] = {"ﾊﾞｲﾅﾘ", "ﾍﾟｰｼﾞ", "位置", "種類"};
+inline constexpr const char* OBJECT_LIST_HEADERS[4] = {
+    QT_TRANSLATE_NOOP("bw", "ﾊﾞｲﾅﾘ"), QT_TRANSLATE_NOOP("bw", "ﾍﾟｰｼﾞ"), QT_TRANSLATE_NOOP("bw", "位置"),
+    QT_TRANSLATE_NOOP("bw", "種類")};
 inline constexpr const char* OBJECT_LIST_BYTE = "%.2x";  // each byte, separated by a blank
 inline constexpr const char* OBJECT_LIST_PAGE = "%d";
 inline constexpr const char* OBJECT_LIST_POSITION = "(%d,%d)";
 
 // Frame title with an image: the image path, then the program name.
 inline constexpr const char* FRAME_TITLE_WITH_IMAGE = "%s - %s";
-inline constexpr const char* UNDO_MENU_TEXT = "元に戻す(&U) %s";
+inline constexpr const char* UNDO_MENU_TEXT = QT_TRANSLATE_NOOP("bw", "元に戻す(&U) %s");
 
 // Questions and refusals of the file commands.
-inline constexpr const char* SAVE_CHANGES_QUESTION = "変更を保存しますか？";
-inline constexpr const char* OVERWRITE_QUESTION = "上書き保存しますか？";
-inline constexpr const char* CANNOT_OVERWRITE = "上書き保存できません。";
-inline constexpr const char* CANNOT_SAVE = "保存できません。";
-inline constexpr const char* STATUS_SAVED = "ﾌｧｲﾙに保存しました。";
-inline constexpr const char* STATUS_STATE_SAVED = "ｾｰﾌﾞされました。";
-inline constexpr const char* STATUS_STATE_LOADED = "ﾛｰﾄﾞしました。";
-inline constexpr const char* WORLD_DIVISION_QUESTION = "ﾜｰﾙﾄﾞの区分の更新を行います。";
+inline constexpr const char* SAVE_CHANGES_QUESTION = QT_TRANSLATE_NOOP("bw", "変更を保存しますか？");
+inline constexpr const char* OVERWRITE_QUESTION = QT_TRANSLATE_NOOP("bw", "上書き保存しますか？");
+inline constexpr const char* CANNOT_OVERWRITE = QT_TRANSLATE_NOOP("bw", "上書き保存できません。");
+inline constexpr const char* CANNOT_SAVE = QT_TRANSLATE_NOOP("bw", "保存できません。");
+inline constexpr const char* STATUS_SAVED = QT_TRANSLATE_NOOP("bw", "ﾌｧｲﾙに保存しました。");
+inline constexpr const char* STATUS_STATE_SAVED = QT_TRANSLATE_NOOP("bw", "ｾｰﾌﾞされました。");
+inline constexpr const char* STATUS_STATE_LOADED = QT_TRANSLATE_NOOP("bw", "ﾛｰﾄﾞしました。");
+inline constexpr const char* WORLD_DIVISION_QUESTION = QT_TRANSLATE_NOOP("bw", "ﾜｰﾙﾄﾞの区分の更新を行います。");
 inline constexpr const char* WORLD_DIVISION_LOG = "$9CB4 : %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH";
-inline constexpr const char* DEMO_RECORDING_QUESTION = "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを開始します。";
+inline constexpr const char* DEMO_RECORDING_QUESTION = QT_TRANSLATE_NOOP("bw", "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを開始します。");
+
+// Patches: the file dialogs, the log lines and the name of an image not yet saved.
+inline constexpr const char* PATCH_ORIGINAL_TITLE =
+    QT_TRANSLATE_NOOP("bw", "未編集の元のROMｲﾒｰｼﾞの選択");  // en: "Choose the Unmodified Original Image"
+inline constexpr const char* PATCH_SAVE_TITLE = QT_TRANSLATE_NOOP("bw", "ﾊﾟｯﾁの保存");  // en: "Save Patch"
+inline constexpr const char* PATCH_OPEN_TITLE =
+    QT_TRANSLATE_NOOP("bw", "当てるﾊﾟｯﾁの選択");  // en: "Choose the Patch to Apply"
+inline constexpr const char* FILTER_BPS = QT_TRANSLATE_NOOP("bw", "BPS ﾊﾟｯﾁ (*.bps)");  // en: "BPS patch (*.bps)"
+inline constexpr const char* FILTER_IPS = QT_TRANSLATE_NOOP("bw", "IPS ﾊﾟｯﾁ (*.ips)");  // en: "IPS patch (*.ips)"
+inline constexpr const char* FILTER_PATCHES =
+    QT_TRANSLATE_NOOP("bw", "ﾊﾟｯﾁ (*.bps *.ips)");  // en: "Patches (*.bps *.ips)"
+inline constexpr const char* LOG_PATCH_SAVED =
+    QT_TRANSLATE_NOOP("bw", "%sにﾊﾟｯﾁを保存しました。");  // en: "Saved the patch to %s."
+inline constexpr const char* PATCHED_IMAGE_NAME =
+    QT_TRANSLATE_NOOP("bw", "%sに%sを当てたｲﾒｰｼﾞ");                       // en: "%s patched with %s"
+inline constexpr const char* UNTITLED = QT_TRANSLATE_NOOP("bw", "無題");  // en: "Untitled"
 
 // Status bar: the time stamp before a message, and the room location with its width sample.
 inline constexpr const char* STATUS_TIME_FORMAT = "%d:%.2d:%.2d  ";
@@ -52,134 +72,150 @@ inline constexpr const char* VERSION_FORMAT = "%s Ver.%d.%.2d";
 inline constexpr const char* BANNER_FORMAT = "----------------- %s Ver.%d.%.2d -----------------";
 inline constexpr const char* NOTICE_LINE_1 = "Copyright (C) the Brickwright authors. Bring your own ROM image.";
 inline constexpr const char* NOTICE_LINE_2 = "6502 CPU core and NES machine written for Brickwright.";
-inline constexpr const char* VERSION_DIALOG_TITLE = "ﾊﾞｰｼﾞｮﾝ情報";
+inline constexpr const char* VERSION_DIALOG_TITLE = QT_TRANSLATE_NOOP("bw", "ﾊﾞｰｼﾞｮﾝ情報");
 
 // Options sheet: caption, page titles and check boxes.
-inline constexpr const char* OPTIONS_CAPTION = "ｵﾌﾟｼｮﾝ";
-inline constexpr const char* OPTIONS_PAGE_EMULATOR = "ｴﾐｭﾚｰﾀ";
-inline constexpr const char* OPTIONS_PAGE_EDITOR = "ｴﾃﾞｨﾀ";
-inline constexpr const char* OPTIONS_PAGE_APPLICATION = "ｱﾌﾟﾘｹｰｼｮﾝ";
-inline constexpr const char* OPTIONS_PAGE_OBJECT_VIEW = "ｵﾌﾞｼﾞｪｸﾄﾋﾞｭｰ";
-inline constexpr const char* OPTION_USE_MMX = "MMXを有効にする。";
-inline constexpr const char* OPTION_NO_JOYSTICK = "ｼﾞｮｲｽﾃｨｯｸを使用しない。";
-inline constexpr const char* OPTION_PROTECT = "ﾙｰﾑごとのｵﾌﾞｼﾞｪｸﾄの保護機能を有効にする。";
-inline constexpr const char* OPTION_CONFIRM_OVERWRITE = "上書き保存時に、確認ﾒｯｾｰｼﾞﾎﾞｯｸｽを表示する。";
-inline constexpr const char* OPTION_HIDE_ASSIST = "補助ﾋﾞｯﾄﾏｯﾌﾟを非表示にする。";
-inline constexpr const char* OPTION_NO_POPUP = "ｵﾌﾞｼﾞｪｸﾄ選択ﾎﾟｯﾌﾟｱｯﾌﾟを使用しない。";
+inline constexpr const char* OPTIONS_CAPTION = QT_TRANSLATE_NOOP("bw", "ｵﾌﾟｼｮﾝ");
+inline constexpr const char* OPTIONS_PAGE_EMULATOR = QT_TRANSLATE_NOOP("bw", "ｴﾐｭﾚｰﾀ");
+inline constexpr const char* OPTIONS_PAGE_EDITOR = QT_TRANSLATE_NOOP("bw", "ｴﾃﾞｨﾀ");
+inline constexpr const char* OPTIONS_PAGE_APPLICATION = QT_TRANSLATE_NOOP("bw", "ｱﾌﾟﾘｹｰｼｮﾝ");
+inline constexpr const char* OPTIONS_PAGE_OBJECT_VIEW = QT_TRANSLATE_NOOP("bw", "ｵﾌﾞｼﾞｪｸﾄﾋﾞｭｰ");
+inline constexpr const char* OPTION_USE_MMX = QT_TRANSLATE_NOOP("bw", "MMXを有効にする。");
+inline constexpr const char* OPTION_NO_JOYSTICK = QT_TRANSLATE_NOOP("bw", "ｼﾞｮｲｽﾃｨｯｸを使用しない。");
+inline constexpr const char* OPTION_PROTECT = QT_TRANSLATE_NOOP("bw", "ﾙｰﾑごとのｵﾌﾞｼﾞｪｸﾄの保護機能を有効にする。");
+inline constexpr const char* OPTION_CONFIRM_OVERWRITE =
+    QT_TRANSLATE_NOOP("bw", "上書き保存時に、確認ﾒｯｾｰｼﾞﾎﾞｯｸｽを表示する。");
+inline constexpr const char* OPTION_HIDE_ASSIST = QT_TRANSLATE_NOOP("bw", "補助ﾋﾞｯﾄﾏｯﾌﾟを非表示にする。");
+// The language choice on the application page; the names stay in their own language.
+inline constexpr const char* OPTION_LANGUAGE = QT_TRANSLATE_NOOP("bw", "言語");  // en: "Language"
+inline constexpr const char* LANGUAGE_NAMES[2] = {"日本語", "English"};  // by Language value
+inline constexpr const char* OPTION_NO_POPUP = QT_TRANSLATE_NOOP("bw", "ｵﾌﾞｼﾞｪｸﾄ選択ﾎﾟｯﾌﾟｱｯﾌﾟを使用しない。");
 
 // Game settings sheet "その他の設定": caption, page titles and the pages' labels and list texts.
-inline constexpr const char* GAME_SETTINGS_CAPTION = "その他の設定";
-inline constexpr const char* GAME_SETTINGS_PAGE_WARP_ZONE = "ﾜｰﾌﾟｿﾞｰﾝ";
-inline constexpr const char* GAME_SETTINGS_PAGE_1UP = "1UPｷﾉｺ";
-inline constexpr const char* GAME_SETTINGS_PAGE_BOWSER = "ｸｯﾊﾟ";
-inline constexpr const char* GAME_SETTINGS_PAGE_WORLD = "ﾜｰﾙﾄﾞ";
-inline constexpr const char* GAME_SETTINGS_PAGE_OTHER = "その他";
-inline constexpr const char* WARP_ZONE_HEADING = "ﾜｰﾌﾟｿﾞｰﾝの行き先ﾜｰﾙﾄﾞ";
-inline constexpr const char* WARP_ZONE_ROWS[3] = {"ﾜｰﾌﾟｿﾞｰﾝ 1", "ﾜｰﾌﾟｿﾞｰﾝ 2", "ﾜｰﾌﾟｿﾞｰﾝ 3"};
-inline constexpr const char* COIN_COUNT_LABEL = "隠れﾌﾞﾛｯｸの1UPｷﾉｺのためのｺｲﾝの枚数";
-inline constexpr const char* WORLD_ITEM_FORMAT = "ﾜｰﾙﾄﾞ%d";
-inline constexpr const char* HAMMER_WORLD_LABEL = "ﾊﾝﾏｰを出し始めるﾜｰﾙﾄﾞ";
-inline constexpr const char* BOWSER_IDENTITY_LABEL = "ｸｯﾊﾟの正体";
-inline constexpr const char* DIFFICULTY_LABEL = "難易度の境目";
-inline constexpr const char* DIFFICULTY_WORLD_LABEL = "ﾜｰﾙﾄﾞ";
-inline constexpr const char* DIFFICULTY_AREA_LABEL = "ｴﾘｱ";
-inline constexpr const char* CASTLE_BLOCK_LABEL = "海面のﾌﾞﾛｯｸが城のﾌﾞﾛｯｸになるﾜｰﾙﾄﾞ";
-inline constexpr const char* LIVES_LABEL = "ﾏﾘｵの初期人数";
-inline constexpr const char* PIRANHA_HEADING = "ﾊﾟｯｸﾝﾌﾗﾜｰ";
-inline constexpr const char* PIRANHA_BOX = "1-1からﾊﾟｯｸﾝﾌﾗﾜｰを出す。";
-inline constexpr const char* ROUND_OBJECT_LABEL = "縦に並んだ丸ｷｬﾗのｸﾞﾗﾌｨｯｸ";
-inline constexpr const char* TIME_LIMIT_HEADING = "残り時間";
+inline constexpr const char* GAME_SETTINGS_CAPTION = QT_TRANSLATE_NOOP("bw", "その他の設定");
+inline constexpr const char* GAME_SETTINGS_PAGE_WARP_ZONE = QT_TRANSLATE_NOOP("bw", "ﾜｰﾌﾟｿﾞｰﾝ");
+inline constexpr const char* GAME_SETTINGS_PAGE_1UP = QT_TRANSLATE_NOOP("bw", "1UPｷﾉｺ");
+inline constexpr const char* GAME_SETTINGS_PAGE_BOWSER = QT_TRANSLATE_NOOP("bw", "ｸｯﾊﾟ");
+inline constexpr const char* GAME_SETTINGS_PAGE_WORLD = QT_TRANSLATE_NOOP("bw", "ﾜｰﾙﾄﾞ");
+inline constexpr const char* GAME_SETTINGS_PAGE_OTHER = QT_TRANSLATE_NOOP("bw", "その他");
+inline constexpr const char* WARP_ZONE_HEADING = QT_TRANSLATE_NOOP("bw", "ﾜｰﾌﾟｿﾞｰﾝの行き先ﾜｰﾙﾄﾞ");
+inline constexpr const char* WARP_ZONE_ROWS[3] = {QT_TRANSLATE_NOOP("bw", "ﾜｰﾌﾟｿﾞｰﾝ 1"),
+                                                  QT_TRANSLATE_NOOP("bw", "ﾜｰﾌﾟｿﾞｰﾝ 2"),
+                                                  QT_TRANSLATE_NOOP("bw", "ﾜｰﾌﾟｿﾞｰﾝ 3")};
+inline constexpr const char* COIN_COUNT_LABEL = QT_TRANSLATE_NOOP("bw", "隠れﾌﾞﾛｯｸの1UPｷﾉｺのためのｺｲﾝの枚数");
+inline constexpr const char* WORLD_ITEM_FORMAT = QT_TRANSLATE_NOOP("bw", "ﾜｰﾙﾄﾞ%d");
+inline constexpr const char* HAMMER_WORLD_LABEL = QT_TRANSLATE_NOOP("bw", "ﾊﾝﾏｰを出し始めるﾜｰﾙﾄﾞ");
+inline constexpr const char* BOWSER_IDENTITY_LABEL = QT_TRANSLATE_NOOP("bw", "ｸｯﾊﾟの正体");
+inline constexpr const char* DIFFICULTY_LABEL = QT_TRANSLATE_NOOP("bw", "難易度の境目");
+inline constexpr const char* DIFFICULTY_WORLD_LABEL = QT_TRANSLATE_NOOP("bw", "ﾜｰﾙﾄﾞ");
+inline constexpr const char* DIFFICULTY_AREA_LABEL = QT_TRANSLATE_NOOP("bw", "ｴﾘｱ");
+inline constexpr const char* CASTLE_BLOCK_LABEL = QT_TRANSLATE_NOOP("bw", "海面のﾌﾞﾛｯｸが城のﾌﾞﾛｯｸになるﾜｰﾙﾄﾞ");
+inline constexpr const char* LIVES_LABEL = QT_TRANSLATE_NOOP("bw", "ﾏﾘｵの初期人数");
+inline constexpr const char* PIRANHA_HEADING = QT_TRANSLATE_NOOP("bw", "ﾊﾟｯｸﾝﾌﾗﾜｰ");
+inline constexpr const char* PIRANHA_BOX = QT_TRANSLATE_NOOP("bw", "1-1からﾊﾟｯｸﾝﾌﾗﾜｰを出す。");
+inline constexpr const char* ROUND_OBJECT_LABEL = QT_TRANSLATE_NOOP("bw", "縦に並んだ丸ｷｬﾗのｸﾞﾗﾌｨｯｸ");
+inline constexpr const char* TIME_LIMIT_HEADING = QT_TRANSLATE_NOOP("bw", "残り時間");
 inline constexpr const char* TIME_LIMIT_LABELS[3] = {"400", "300", "200"};
 inline constexpr const char* TIME_LIMIT_ENTRY_FORMAT = "%d";
-inline constexpr const char* TIME_LIMIT_UNKNOWN = "不明";
+inline constexpr const char* TIME_LIMIT_UNKNOWN = QT_TRANSLATE_NOOP("bw", "不明");
 
 // String dialog STRINGEDITDLG and loop dialog LOOPEDITDLG.
-inline constexpr const char* STRING_EDIT_CAPTION = "文字列の編集";
-inline constexpr const char* STRING_KIND_LABEL = "種類";
-inline constexpr const char* STRING_TEXT_LABEL = "文字列";
-inline constexpr const char* STRING_LENGTH_SUFFIX = "文字まで";
-inline constexpr const char* STRING_WRITE_BUTTON = "書きこみ";
-inline constexpr const char* LOOP_EDIT_CAPTION = "ﾙｰﾌﾟの編集";
+inline constexpr const char* STRING_EDIT_CAPTION = QT_TRANSLATE_NOOP("bw", "文字列の編集");
+inline constexpr const char* STRING_KIND_LABEL = QT_TRANSLATE_NOOP("bw", "種類");
+inline constexpr const char* STRING_TEXT_LABEL = QT_TRANSLATE_NOOP("bw", "文字列");
+inline constexpr const char* STRING_LENGTH_SUFFIX = QT_TRANSLATE_NOOP("bw", "文字まで");
+inline constexpr const char* STRING_WRITE_BUTTON = QT_TRANSLATE_NOOP("bw", "書きこみ");
+inline constexpr const char* LOOP_EDIT_CAPTION = QT_TRANSLATE_NOOP("bw", "ﾙｰﾌﾟの編集");
 
 // The save-as dialog's refusal of a read-only file (%1: its name; a Qt argument, not printf).
-inline constexpr const char* READ_ONLY_TARGET = "%1 は読み取り専用です。";
+inline constexpr const char* READ_ONLY_TARGET = QT_TRANSLATE_NOOP("bw", "%1 は読み取り専用です。");
 
 // Buttons of our own dialogs (the system's own buttons keep the platform's texts).
 inline constexpr const char* BUTTON_OK = "OK";
-inline constexpr const char* BUTTON_CANCEL = "ｷｬﾝｾﾙ";
+inline constexpr const char* BUTTON_CANCEL = QT_TRANSLATE_NOOP("bw", "ｷｬﾝｾﾙ");
 
 // Test play settings (TESTPLAYSETTINGDLG).
-inline constexpr const char* TEST_PLAY_CAPTION = "ﾃｽﾄﾌﾟﾚｲの設定";
-inline constexpr const char* TEST_PLAY_SECOND_QUEST = "裏面として出す。";
-inline constexpr const char* TEST_PLAY_PLAYER_STATE = "ﾏﾘｵの状態";
-inline constexpr const char* TEST_PLAY_PLAYER_STATES[3] = {"ﾏﾘｵ", "ｽｰﾊﾟｰﾏﾘｵ", "ﾌｧｲｱｰﾏﾘｵ"};
-inline constexpr const char* TEST_PLAY_START_PAGE_ENEMIES = "開始ﾍﾟｰｼﾞの敵も出現させる。";
-inline constexpr const char* TEST_PLAY_INVINCIBLE = "無敵状態にする。";
-inline constexpr const char* TEST_PLAY_SELECTED_PAGE = "選択しているｵﾌﾞｼﾞｪｸﾄのあるﾍﾟｰｼﾞから";
-inline constexpr const char* TEST_PLAY_FIXED_PAGE = "指定したﾍﾟｰｼﾞから";
-inline constexpr const char* TEST_PLAY_HALFWAY_BUTTON = "途中開始ページに設定";
-inline constexpr const char* TEST_PLAY_HORIZONTAL = "横位置";
-inline constexpr const char* TEST_PLAY_VERTICAL = "縦位置";
-inline constexpr const char* TEST_PLAY_POSITION_MODES[3] = {"無効", "位置", "ﾄﾞｯﾄ"};
+inline constexpr const char* TEST_PLAY_CAPTION = QT_TRANSLATE_NOOP("bw", "ﾃｽﾄﾌﾟﾚｲの設定");
+inline constexpr const char* TEST_PLAY_SECOND_QUEST = QT_TRANSLATE_NOOP("bw", "裏面として出す。");
+inline constexpr const char* TEST_PLAY_PLAYER_STATE = QT_TRANSLATE_NOOP("bw", "ﾏﾘｵの状態");
+inline constexpr const char* TEST_PLAY_PLAYER_STATES[3] = {
+    QT_TRANSLATE_NOOP("bw", "ﾏﾘｵ"), QT_TRANSLATE_NOOP("bw", "ｽｰﾊﾟｰﾏﾘｵ"), QT_TRANSLATE_NOOP("bw", "ﾌｧｲｱｰﾏﾘｵ")};
+inline constexpr const char* TEST_PLAY_START_PAGE_ENEMIES = QT_TRANSLATE_NOOP("bw", "開始ﾍﾟｰｼﾞの敵も出現させる。");
+inline constexpr const char* TEST_PLAY_INVINCIBLE = QT_TRANSLATE_NOOP("bw", "無敵状態にする。");
+inline constexpr const char* TEST_PLAY_SELECTED_PAGE = QT_TRANSLATE_NOOP("bw", "選択しているｵﾌﾞｼﾞｪｸﾄのあるﾍﾟｰｼﾞから");
+inline constexpr const char* TEST_PLAY_FIXED_PAGE = QT_TRANSLATE_NOOP("bw", "指定したﾍﾟｰｼﾞから");
+inline constexpr const char* TEST_PLAY_HALFWAY_BUTTON = QT_TRANSLATE_NOOP("bw", "途中開始ページに設定");
+inline constexpr const char* TEST_PLAY_HORIZONTAL = QT_TRANSLATE_NOOP("bw", "横位置");
+inline constexpr const char* TEST_PLAY_VERTICAL = QT_TRANSLATE_NOOP("bw", "縦位置");
+inline constexpr const char* TEST_PLAY_POSITION_MODES[3] = {
+    QT_TRANSLATE_NOOP("bw", "無効"), QT_TRANSLATE_NOOP("bw", "位置"), QT_TRANSLATE_NOOP("bw", "ﾄﾞｯﾄ")};
 
 // The demo recorder's end, in the status bar.
-inline constexpr const char* DEMO_RECORDING_FINISHED = "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを終了しました。";
+inline constexpr const char* DEMO_RECORDING_FINISHED = QT_TRANSLATE_NOOP("bw", "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを終了しました。");
 
 // Key assignments (CUSTOMIZEDLG). Item names by index of the editor and joypad key sets.
 inline constexpr const char* EDITOR_KEY_NAMES[26] = {
-    "種類を+1",
-    "種類を-1",
-    "種類を+16",
-    "種類を-16",
-    "位置を上へ",
-    "位置を下へ",
-    "位置を左へ",
-    "位置を右へ",
-    "次のﾍﾟｰｼﾞへ",
-    "前のﾍﾟｰｼﾞへ",
-    "次のｵﾌﾞｼﾞｪｸﾄへ",
-    "前のｵﾌﾞｼﾞｪｸﾄへ",
-    "ﾌｧｲﾙ: 上書き保存",
-    "編集: 元に戻す",
-    "編集: ﾙｰﾑを開く",
-    "編集: 敵",
-    "編集: 地形",
-    "ｴﾐｭﾚｰﾀ: ﾃｽﾄﾌﾟﾚｲ",
-    "ｴﾐｭﾚｰﾀ: ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ",
-    "ｴﾐｭﾚｰﾀ: 途中ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ",
-    "ｴﾐｭﾚｰﾀ: 停止",
-    "ｴﾐｭﾚｰﾀ: ｾｰﾌﾞ",
-    "ｴﾐｭﾚｰﾀ: ﾛｰﾄﾞ",
-    "ｴﾐｭﾚｰﾀ: ﾃｽﾄﾌﾟﾚｲの設定",
-    "ｳｲﾝﾄﾞｳ: 次へ",
-    "ｳｲﾝﾄﾞｳ: 前へ",
+    QT_TRANSLATE_NOOP("bw", "種類を+1"),
+    QT_TRANSLATE_NOOP("bw", "種類を-1"),
+    QT_TRANSLATE_NOOP("bw", "種類を+16"),
+    QT_TRANSLATE_NOOP("bw", "種類を-16"),
+    QT_TRANSLATE_NOOP("bw", "位置を上へ"),
+    QT_TRANSLATE_NOOP("bw", "位置を下へ"),
+    QT_TRANSLATE_NOOP("bw", "位置を左へ"),
+    QT_TRANSLATE_NOOP("bw", "位置を右へ"),
+    QT_TRANSLATE_NOOP("bw", "次のﾍﾟｰｼﾞへ"),
+    QT_TRANSLATE_NOOP("bw", "前のﾍﾟｰｼﾞへ"),
+    QT_TRANSLATE_NOOP("bw", "次のｵﾌﾞｼﾞｪｸﾄへ"),
+    QT_TRANSLATE_NOOP("bw", "前のｵﾌﾞｼﾞｪｸﾄへ"),
+    QT_TRANSLATE_NOOP("bw", "ﾌｧｲﾙ: 上書き保存"),
+    QT_TRANSLATE_NOOP("bw", "編集: 元に戻す"),
+    QT_TRANSLATE_NOOP("bw", "編集: ﾙｰﾑを開く"),
+    QT_TRANSLATE_NOOP("bw", "編集: 敵"),
+    QT_TRANSLATE_NOOP("bw", "編集: 地形"),
+    QT_TRANSLATE_NOOP("bw", "ｴﾐｭﾚｰﾀ: ﾃｽﾄﾌﾟﾚｲ"),
+    QT_TRANSLATE_NOOP("bw", "ｴﾐｭﾚｰﾀ: ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ"),
+    QT_TRANSLATE_NOOP("bw", "ｴﾐｭﾚｰﾀ: 途中ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ"),
+    QT_TRANSLATE_NOOP("bw", "ｴﾐｭﾚｰﾀ: 停止"),
+    QT_TRANSLATE_NOOP("bw", "ｴﾐｭﾚｰﾀ: ｾｰﾌﾞ"),
+    QT_TRANSLATE_NOOP("bw", "ｴﾐｭﾚｰﾀ: ﾛｰﾄﾞ"),
+    QT_TRANSLATE_NOOP("bw", "ｴﾐｭﾚｰﾀ: ﾃｽﾄﾌﾟﾚｲの設定"),
+    QT_TRANSLATE_NOOP("bw", "ｳｲﾝﾄﾞｳ: 次へ"),
+    QT_TRANSLATE_NOOP("bw", "ｳｲﾝﾄﾞｳ: 前へ"),
 };
 inline constexpr const char* EMULATOR_KEY_NAMES[8] = {
-    "Aﾎﾞﾀﾝ", "Bﾎﾞﾀﾝ", "ｾﾚｸﾄﾎﾞﾀﾝ", "ｽﾀｰﾄﾎﾞﾀﾝ", "上", "下", "左", "右",
+    QT_TRANSLATE_NOOP("bw", "Aﾎﾞﾀﾝ"),    QT_TRANSLATE_NOOP("bw", "Bﾎﾞﾀﾝ"), QT_TRANSLATE_NOOP("bw", "ｾﾚｸﾄﾎﾞﾀﾝ"),
+    QT_TRANSLATE_NOOP("bw", "ｽﾀｰﾄﾎﾞﾀﾝ"), QT_TRANSLATE_NOOP("bw", "上"),    QT_TRANSLATE_NOOP("bw", "下"),
+    QT_TRANSLATE_NOOP("bw", "左"),       QT_TRANSLATE_NOOP("bw", "右"),
 };
 // The target list, in order: editor keys (target 1), joypad keys (target 2).
-inline constexpr const char* KEY_TARGET_NAMES[2] = {"ｷｰﾎﾞｰﾄﾞｱｸｾﾗﾚｰﾀ", "ｴﾐｭﾚｰﾀ"};
-inline constexpr const char* KEY_PRESET_NAMES[2] = {"ﾃﾞｽｸﾄｯﾌﾟ(ﾃﾝｷｰ編集)", "ﾉｰﾄ(文字ｷｰ編集)"};
-inline constexpr const char* WHEEL_MODIFIER_NAMES[4] = {"なし", "+ｺﾝﾄﾛｰﾙ", "+ｼﾌﾄ", "+ｼﾌﾄ+ｺﾝﾄﾛｰﾙ"};
-inline constexpr const char* WHEEL_ACTION_NAMES[4] = {"種類を増減1", "種類を増減16", "ﾍﾟｰｼﾞごとの移動",
-                                                      "ｵﾌﾞｼﾞｪｸﾄごとの移動"};
-inline constexpr const char* CUSTOMIZE_CAPTION = "ｶｽﾀﾏｲｽﾞ";
-inline constexpr const char* CUSTOMIZE_KEYBOARD = "ｷｰﾎﾞｰﾄﾞ";
-inline constexpr const char* CUSTOMIZE_WHEEL = "ﾏｳｽﾎｲｰﾙ";
-inline constexpr const char* CUSTOMIZE_TARGET = "対象";
-inline constexpr const char* CUSTOMIZE_ITEM = "内容";
-inline constexpr const char* CUSTOMIZE_KEY = "値";
+inline constexpr const char* KEY_TARGET_NAMES[2] = {QT_TRANSLATE_NOOP("bw", "ｷｰﾎﾞｰﾄﾞｱｸｾﾗﾚｰﾀ"),
+                                                    QT_TRANSLATE_NOOP("bw", "ｴﾐｭﾚｰﾀ")};
+inline constexpr const char* KEY_PRESET_NAMES[2] = {QT_TRANSLATE_NOOP("bw", "ﾃﾞｽｸﾄｯﾌﾟ(ﾃﾝｷｰ編集)"),
+                                                    QT_TRANSLATE_NOOP("bw", "ﾉｰﾄ(文字ｷｰ編集)")};
+inline constexpr const char* WHEEL_MODIFIER_NAMES[4] = {
+    QT_TRANSLATE_NOOP("bw", "なし"), QT_TRANSLATE_NOOP("bw", "+ｺﾝﾄﾛｰﾙ"), QT_TRANSLATE_NOOP("bw", "+ｼﾌﾄ"),
+    QT_TRANSLATE_NOOP("bw", "+ｼﾌﾄ+ｺﾝﾄﾛｰﾙ")};
+inline constexpr const char* WHEEL_ACTION_NAMES[4] = {
+    QT_TRANSLATE_NOOP("bw", "種類を増減1"), QT_TRANSLATE_NOOP("bw", "種類を増減16"),
+    QT_TRANSLATE_NOOP("bw", "ﾍﾟｰｼﾞごとの移動"), QT_TRANSLATE_NOOP("bw", "ｵﾌﾞｼﾞｪｸﾄごとの移動")};
+inline constexpr const char* CUSTOMIZE_CAPTION = QT_TRANSLATE_NOOP("bw", "ｶｽﾀﾏｲｽﾞ");
+inline constexpr const char* CUSTOMIZE_KEYBOARD = QT_TRANSLATE_NOOP("bw", "ｷｰﾎﾞｰﾄﾞ");
+inline constexpr const char* CUSTOMIZE_WHEEL = QT_TRANSLATE_NOOP("bw", "ﾏｳｽﾎｲｰﾙ");
+inline constexpr const char* CUSTOMIZE_TARGET = QT_TRANSLATE_NOOP("bw", "対象");
+inline constexpr const char* CUSTOMIZE_ITEM = QT_TRANSLATE_NOOP("bw", "内容");
+inline constexpr const char* CUSTOMIZE_KEY = QT_TRANSLATE_NOOP("bw", "値");
 inline constexpr const char* CUSTOMIZE_CTRL = "Ctrl";
 inline constexpr const char* CUSTOMIZE_SHIFT = "Shift";
 inline constexpr const char* CUSTOMIZE_ALT = "Alt";
-inline constexpr const char* CUSTOMIZE_PRESETS = "ﾌﾟﾘｾｯﾄ ｷｰ";
-inline constexpr const char* CUSTOMIZE_LOAD = "ﾛｰﾄﾞ";
-inline constexpr const char* CUSTOMIZE_MODIFIER = "同時ｷｰ";
-inline constexpr const char* CUSTOMIZE_ACTION = "内容";
+inline constexpr const char* CUSTOMIZE_PRESETS = QT_TRANSLATE_NOOP("bw", "ﾌﾟﾘｾｯﾄ ｷｰ");
+inline constexpr const char* CUSTOMIZE_LOAD = QT_TRANSLATE_NOOP("bw", "ﾛｰﾄﾞ");
+inline constexpr const char* CUSTOMIZE_MODIFIER = QT_TRANSLATE_NOOP("bw", "同時ｷｰ");
+inline constexpr const char* CUSTOMIZE_ACTION = QT_TRANSLATE_NOOP("bw", "内容");
 // printf format: the owner's set, then its item.
-inline constexpr const char* KEY_DUPLICATE = "%sの\"%s\"と重複しています。";
-inline constexpr const char* KEY_PRESET_QUESTION = "ﾌﾟﾘｾｯﾄｷｰをﾛｰﾄﾞします。よろしいですか?";
-inline constexpr const char* KEYS_NEXT_START = "次回の起動から有効になります。";
+inline constexpr const char* KEY_DUPLICATE = QT_TRANSLATE_NOOP("bw", "%sの\"%s\"と重複しています。");
+inline constexpr const char* KEY_PRESET_QUESTION = QT_TRANSLATE_NOOP("bw", "ﾌﾟﾘｾｯﾄｷｰをﾛｰﾄﾞします。よろしいですか?");
+inline constexpr const char* KEYS_NEXT_START = QT_TRANSLATE_NOOP("bw", "次回の起動から有効になります。");
+inline constexpr const char* LANGUAGE_NEXT_START = KEYS_NEXT_START;
 
 // Menu MAINWNDMENU: the text of each command's item.
 struct MenuText {
@@ -187,62 +223,69 @@ struct MenuText {
   const char* text;
 };
 inline constexpr MenuText MENU_TEXTS[] = {
-    {1000, "開く(&O)..."},
-    {1001, "上書き保存(&S)"},
-    {1002, "名前を付けて保存(&A)..."},
-    {1003, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"},
-    {1004, "ﾙｰﾑの変更(&A)..."},
-    {1005, "ﾙｰﾑ/ｴﾘｱの設定(&S)..."},
-    {1006, "地形(&M)"},
-    {1007, "敵(&B)"},
-    {1008, "その他の設定(&O)..."},
-    {1009, "文字列(&S)..."},
-    {1010, "ｷｬﾗｸﾀﾛﾑの読みこみ(&C)..."},
-    {1011, "ﾙｰﾌﾟ(&B)..."},
-    {1012, "ｴﾘｱの開始ﾙｰﾑ(&N)..."},
-    {1017, "元に戻す(&U)"},
-    {1019, "ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ(&P)"},
-    {1020, "ﾃｽﾄﾌﾟﾚｲ(&T)"},
-    {1021, "通常起動(&B)"},
-    {1022, "ﾃｽﾄﾌﾟﾚｲの設定(&C)..."},
-    {1027, "ｾｰﾌﾞ(&S)"},
-    {1028, "ﾛｰﾄﾞ(&L)"},
-    {1029, "停止(&E)"},
-    {1030, "次へ(&N)"},
-    {1031, "前へ(&P)"},
-    {1032, "すべて最小化(&L)"},
-    {1033, "重ねて表示(&C)"},
-    {1040, "全般の設定(&L)..."},
-    {1041, "ﾜｰﾙﾄﾞの区分の更新(&U)"},
-    {1042, "ｵﾌﾟｼｮﾝ(&O)..."},
-    {1043, "ﾃﾞﾓ ﾚｺｰﾀﾞｰ(&D)"},
-    {1044, "ｶｽﾀﾏｲｽﾞ(&C)..."},
-    {1050, "途中ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ"},
-    {1060, "ﾊﾞｰｼﾞｮﾝ情報(&V)"},
-    {1070, "ﾂｰﾙﾊﾞｰ(&T)"},
-    {1071, "ｽﾃｰﾀｽﾊﾞｰ(&S)"},
-    {1072, "ﾛｸﾞﾋﾞｭｰ(&L)"},
+    {1000, QT_TRANSLATE_NOOP("bw", "開く(&O)...")},
+    {1001, QT_TRANSLATE_NOOP("bw", "上書き保存(&S)")},
+    {1002, QT_TRANSLATE_NOOP("bw", "名前を付けて保存(&A)...")},
+    {1003, QT_TRANSLATE_NOOP("bw", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")},
+    {1004, QT_TRANSLATE_NOOP("bw", "ﾙｰﾑの変更(&A)...")},
+    {1005, QT_TRANSLATE_NOOP("bw", "ﾙｰﾑ/ｴﾘｱの設定(&S)...")},
+    {1006, QT_TRANSLATE_NOOP("bw", "地形(&M)")},
+    {1007, QT_TRANSLATE_NOOP("bw", "敵(&B)")},
+    {1008, QT_TRANSLATE_NOOP("bw", "その他の設定(&O)...")},
+    {1009, QT_TRANSLATE_NOOP("bw", "文字列(&S)...")},
+    {1010, QT_TRANSLATE_NOOP("bw", "ｷｬﾗｸﾀﾛﾑの読みこみ(&C)...")},
+    {1011, QT_TRANSLATE_NOOP("bw", "ﾙｰﾌﾟ(&B)...")},
+    {1012, QT_TRANSLATE_NOOP("bw", "ｴﾘｱの開始ﾙｰﾑ(&N)...")},
+    {1085, QT_TRANSLATE_NOOP("bw", "ﾊﾟｯﾁの作成(&P)...")},  // en: "Create &Patch..."
+    {1086, QT_TRANSLATE_NOOP("bw", "ﾊﾟｯﾁの適用(&Y)...")},  // en: "Appl&y Patch..."
+    {1017, QT_TRANSLATE_NOOP("bw", "元に戻す(&U)")},
+    {1019, QT_TRANSLATE_NOOP("bw", "ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ(&P)")},
+    {1020, QT_TRANSLATE_NOOP("bw", "ﾃｽﾄﾌﾟﾚｲ(&T)")},
+    {1021, QT_TRANSLATE_NOOP("bw", "通常起動(&B)")},
+    {1022, QT_TRANSLATE_NOOP("bw", "ﾃｽﾄﾌﾟﾚｲの設定(&C)...")},
+    {1027, QT_TRANSLATE_NOOP("bw", "ｾｰﾌﾞ(&S)")},
+    {1028, QT_TRANSLATE_NOOP("bw", "ﾛｰﾄﾞ(&L)")},
+    {1029, QT_TRANSLATE_NOOP("bw", "停止(&E)")},
+    {1030, QT_TRANSLATE_NOOP("bw", "次へ(&N)")},
+    {1031, QT_TRANSLATE_NOOP("bw", "前へ(&P)")},
+    {1032, QT_TRANSLATE_NOOP("bw", "すべて最小化(&L)")},
+    {1033, QT_TRANSLATE_NOOP("bw", "重ねて表示(&C)")},
+    {1040, QT_TRANSLATE_NOOP("bw", "全般の設定(&L)...")},
+    {1041, QT_TRANSLATE_NOOP("bw", "ﾜｰﾙﾄﾞの区分の更新(&U)")},
+    {1042, QT_TRANSLATE_NOOP("bw", "ｵﾌﾟｼｮﾝ(&O)...")},
+    {1043, QT_TRANSLATE_NOOP("bw", "ﾃﾞﾓ ﾚｺｰﾀﾞｰ(&D)")},
+    {1044, QT_TRANSLATE_NOOP("bw", "ｶｽﾀﾏｲｽﾞ(&C)...")},
+    {1050, QT_TRANSLATE_NOOP("bw", "途中ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ")},
+    {1060, QT_TRANSLATE_NOOP("bw", "ﾊﾞｰｼﾞｮﾝ情報(&V)")},
+    {1070, QT_TRANSLATE_NOOP("bw", "ﾂｰﾙﾊﾞｰ(&T)")},
+    {1071, QT_TRANSLATE_NOOP("bw", "ｽﾃｰﾀｽﾊﾞｰ(&S)")},
+    {1072, QT_TRANSLATE_NOOP("bw", "ﾛｸﾞﾋﾞｭｰ(&L)")},
 };
 
 // The object view's popup menu MAPVIEW_POPUP: the text of each item.
 inline constexpr MenuText MAPVIEW_POPUP_TEXTS[] = {
-    {1100, "次のﾍﾟｰｼﾞへ(&N)"},
-    {1101, "前のﾍﾟｰｼﾞへ(&P)"},
-    {1102, "ｱｸﾃｨﾌﾞｵﾌﾞｼﾞｪｸﾄを編集(&E)..."},
-    {1103, "ｱｸﾃｨﾌﾞｵﾌﾞｼﾞｪｸﾄを他ﾙｰﾑへ送る(&M)..."},
-    {1104, "この位置からﾃｽﾄﾌﾟﾚｲ(&T)"},
-    {1105, "編集モードの切り替え(&S)"},
+    {1100, QT_TRANSLATE_NOOP("bw", "次のﾍﾟｰｼﾞへ(&N)")},
+    {1101, QT_TRANSLATE_NOOP("bw", "前のﾍﾟｰｼﾞへ(&P)")},
+    {1102, QT_TRANSLATE_NOOP("bw", "ｱｸﾃｨﾌﾞｵﾌﾞｼﾞｪｸﾄを編集(&E)...")},
+    {1103, QT_TRANSLATE_NOOP("bw", "ｱｸﾃｨﾌﾞｵﾌﾞｼﾞｪｸﾄを他ﾙｰﾑへ送る(&M)...")},
+    {1104, QT_TRANSLATE_NOOP("bw", "この位置からﾃｽﾄﾌﾟﾚｲ(&T)")},
+    {1105, QT_TRANSLATE_NOOP("bw", "編集モードの切り替え(&S)")},
 };
 
 // Titles of the top-level popups of MAINWNDMENU, in order (the brackets are as the menu has them).
 inline constexpr const char* MENU_POPUP_TITLES[] = {
-    "ﾌｧｲﾙ(&F)", "編集(&E)", "表示（&V）", "ｴﾐｭﾚｰﾀ(&E)", "ﾂｰﾙ（&T）", "ｳｨﾝﾄﾞｳ(&W)", "ﾍﾙﾌﾟ(&H)",
+    QT_TRANSLATE_NOOP("bw", "ﾌｧｲﾙ(&F)"),   QT_TRANSLATE_NOOP("bw", "編集(&E)"),  QT_TRANSLATE_NOOP("bw", "表示（&V）"),
+    QT_TRANSLATE_NOOP("bw", "ｴﾐｭﾚｰﾀ(&E)"), QT_TRANSLATE_NOOP("bw", "ﾂｰﾙ（&T）"), QT_TRANSLATE_NOOP("bw", "ｳｨﾝﾄﾞｳ(&W)"),
+    QT_TRANSLATE_NOOP("bw", "ﾍﾙﾌﾟ(&H)"),
 };
 
 // Toolbar tooltips by command id.
 inline constexpr MenuText TOOLBAR_TIPS[] = {
-    {1000, "開く"},    {1001, "上書き保存"},   {1004, "ﾙｰﾑの変更"},        {1007, "敵"},   {1006, "地形"},
-    {1020, "ﾃｽﾄﾌﾟﾚｲ"}, {1019, "ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ"}, {1050, "途中ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ"}, {1029, "停止"}, {1022, "ﾃｽﾄﾌﾟﾚｲの設定"},
+    {1000, QT_TRANSLATE_NOOP("bw", "開く")},         {1001, QT_TRANSLATE_NOOP("bw", "上書き保存")},
+    {1004, QT_TRANSLATE_NOOP("bw", "ﾙｰﾑの変更")},    {1007, QT_TRANSLATE_NOOP("bw", "敵")},
+    {1006, QT_TRANSLATE_NOOP("bw", "地形")},         {1020, QT_TRANSLATE_NOOP("bw", "ﾃｽﾄﾌﾟﾚｲ")},
+    {1019, QT_TRANSLATE_NOOP("bw", "ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ")}, {1050, QT_TRANSLATE_NOOP("bw", "途中ﾍﾟｰｼﾞﾃｽﾄﾌﾟﾚｲ")},
+    {1029, QT_TRANSLATE_NOOP("bw", "停止")},         {1022, QT_TRANSLATE_NOOP("bw", "ﾃｽﾄﾌﾟﾚｲの設定")},
 };
 
 /// The text of `id` in `table`, or "" when it has none.

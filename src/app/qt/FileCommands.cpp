@@ -9,7 +9,9 @@
 #include "app/qt/MainFrame.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "rom/AtomicFile.h"
 #include "rom/Format.h"
+#include "rom/Patches.h"
 #include "rom/Texts.h"
 #include "views/ObjectListWindow.h"
 #include "views/ObjectViewWindow.h"
@@ -62,6 +64,7 @@ bool MainFrame::ConfirmSaveChanges() {
   switch (ShowMessage(this, question)) {
     case MessageAnswer::Yes:
       // A failed save stops whatever asked, so changes are never discarded unsaved.
+      if (rom.path.empty() && !ChooseSavePath()) return false;
       if (!SaveRomImage(rom, rom.path)) {
         ShowMessage(this, {apptexts::CANNOT_OVERWRITE, MessageButtons::Ok, MessageIcon::Warning});
         return false;
@@ -95,20 +98,26 @@ bool MainFrame::ChooseSavePath() {
 bool MainFrame::SaveCurrentRom() {
   RomImage& rom = Ws().rom;
   if (!SaveRomImage(rom, rom.path)) return false;
-  LogWrite(Format(texts::LOG_SAVED, rom.path.c_str()));
+  LogWrite(Format(Tr(texts::LOG_SAVED), rom.path.c_str()));
   ShowStatusMessage(apptexts::STATUS_SAVED);
   return true;
 }
 
 void MainFrame::UpdateTitle() {
   const RomImage& rom = Ws().rom;
-  std::string title = rom.loaded ? Format(apptexts::FRAME_TITLE_WITH_IMAGE, rom.path.c_str(), apptexts::PROGRAM_NAME)
+  const char* name = rom.path.empty() ? Tr(apptexts::UNTITLED) : rom.path.c_str();
+  std::string title = rom.loaded ? Format(apptexts::FRAME_TITLE_WITH_IMAGE, name, apptexts::PROGRAM_NAME)
                                  : std::string(apptexts::PROGRAM_NAME);
   setWindowTitle(QString::fromStdString(title));
 }
 
 void MainFrame::CommandSave() {
   RomImage& rom = Ws().rom;
+  // An image made from a patch has no file yet: saving asks for one.
+  if (rom.path.empty()) {
+    CommandSaveAs();
+    return;
+  }
   if (mState.confirmOverwrite) {
     MessageRequest question{apptexts::OVERWRITE_QUESTION, MessageButtons::YesNo, MessageIcon::Question, true};
     if (ShowMessage(this, question) != MessageAnswer::Yes) return;
@@ -140,6 +149,70 @@ void MainFrame::CommandImportChr() {
   if (!result.ok) return;
   if (!result.logLine.empty()) LogWrite(result.logLine);
   ChrChanged();
+}
+
+bool MainFrame::ChoosePatchOriginal(std::string& path) {
+  FileDialogRequest request(FileDialogKind::PatchOriginal);
+  ReadSettingText(mState.store, PATCH_ORIGINAL, request.initialFile);
+  if (!request.initialFile.empty()) request.initialFolder = FolderOf(request.initialFile);
+  FileDialogResult chosen = RunFileDialog(this, request);
+  if (!chosen.accepted) return false;
+  WriteSettingText(mState.store, PATCH_ORIGINAL, chosen.path);
+  path = chosen.path;
+  return true;
+}
+
+void MainFrame::CommandCreatePatch() {
+  std::string originalPath;
+  if (!Ws().rom.loaded || !ChoosePatchOriginal(originalPath)) return;
+  std::string original;
+  if (!ReadWholeFile(originalPath, original)) {
+    ShowMessage(this, Warning(PatchErrorText(PatchError::ReadFailed)));
+    return;
+  }
+  FileDialogRequest request(FileDialogKind::SavePatch);
+  ReadSettingText(mState.store, MDIFRAME_FILEPATH, request.initialFolder);
+  FileDialogResult chosen = RunFileDialog(this, request);
+  if (!chosen.accepted) return;
+  PatchError error = WritePatchFile(chosen.path, original, RomFileBytes(Ws().rom));
+  if (error != PatchError::None) {
+    ShowMessage(this, Warning(PatchErrorText(error)));
+    return;
+  }
+  LogWrite(Format(Tr(apptexts::LOG_PATCH_SAVED), chosen.path.c_str()));
+  ShowStatusMessage(apptexts::STATUS_SAVED);
+}
+
+void MainFrame::CommandApplyPatch() {
+  std::string originalPath;
+  if (!ConfirmSaveChanges() || !ChoosePatchOriginal(originalPath)) return;
+  FileDialogRequest request(FileDialogKind::OpenPatch);
+  ReadSettingText(mState.store, MDIFRAME_FILEPATH, request.initialFolder);
+  FileDialogResult chosen = RunFileDialog(this, request);
+  if (!chosen.accepted) return;
+  std::string patched;
+  PatchError error = ApplyPatchFiles(originalPath, chosen.path, patched);
+  if (error != PatchError::None) {
+    ShowMessage(this, Warning(PatchErrorText(error)));
+    return;
+  }
+  Workspace& ws = Ws();
+  if (ws.rom.loaded) StopEmulation(mState.driver);
+  std::string name = Format(Tr(apptexts::PATCHED_IMAGE_NAME), originalPath.c_str(), chosen.path.c_str());
+  RomFileResult result = OpenWorkspaceImageBytes(ws, patched, name);
+  if (!result.ok) {
+    // The patched bytes are no image the editor can open; the current image stays.
+    ShowMessage(this, Warning(RomFileErrorText(result.error)));
+    return;
+  }
+  if (mState.machine.decodePatterns) mState.machine.decodePatterns(ws.rom);
+  ResetEditorState();
+  ws.rom.modified = true;  // exists only in memory until saved
+  RefreshAllViews();
+  UpdateTitle();
+  UpdateToolbarState();
+  UpdateMenuState();
+  LogWrite(result.logLine);
 }
 
 void MainFrame::CheckOutsideChange() {

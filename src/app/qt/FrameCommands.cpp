@@ -95,6 +95,12 @@ void MainFrame::DoCommand(uint32_t id) {
     case CMD_IMPORT_CHR:
       CommandImportChr();
       break;
+    case CMD_CREATE_PATCH:
+      CommandCreatePatch();
+      break;
+    case CMD_APPLY_PATCH:
+      CommandApplyPatch();
+      break;
     case CMD_UNDO:
       Undo(Ws());
       break;

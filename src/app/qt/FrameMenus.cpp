@@ -14,6 +14,7 @@
 #include "app/qt/LogView.h"
 #include "app/qt/MainFrame.h"
 #include "rom/Format.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
@@ -22,7 +23,7 @@ void MainFrame::BuildMenu() {
   bar->setObjectName(QStringLiteral("MAINWNDMENU"));
   mModeGroup = new QActionGroup(this);
   for (size_t popup = 0; popup < std::size(MENU_POPUPS); ++popup) {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(apptexts::MENU_POPUP_TITLES[popup]));
+    QMenu* menu = bar->addMenu(Text(apptexts::MENU_POPUP_TITLES[popup]));
     // Every opening brings the items up to date, as the accelerators do before they act.
     connect(menu, &QMenu::aboutToShow, this, &MainFrame::UpdateMenuState);
     for (uint32_t id : MENU_POPUPS[popup]) {
@@ -30,7 +31,7 @@ void MainFrame::BuildMenu() {
         menu->addSeparator();
         continue;
       }
-      QAction* action = menu->addAction(QString::fromUtf8(apptexts::TextOf(apptexts::MENU_TEXTS, id)));
+      QAction* action = menu->addAction(Text(apptexts::TextOf(apptexts::MENU_TEXTS, id)));
       action->setObjectName(QString::number(id));
       action->setData(id);
       if (id == CMD_TERRAIN || id == CMD_ENEMIES) {
@@ -89,9 +90,9 @@ void MainFrame::CreateToolBar() {
     }
     const uint32_t id = entry.command;
     QAction* action = mToolBar->addAction(QIcon(ToolbarImage(entry.image)),
-                                          QString::fromUtf8(apptexts::TextOf(apptexts::TOOLBAR_TIPS, id)));
+                                          Text(apptexts::TextOf(apptexts::TOOLBAR_TIPS, id)));
     action->setObjectName(QString::number(id));
-    action->setToolTip(QString::fromUtf8(apptexts::TextOf(apptexts::TOOLBAR_TIPS, id)));
+    action->setToolTip(Text(apptexts::TextOf(apptexts::TOOLBAR_TIPS, id)));
     action->setCheckable(entry.kind != ToolKind::Push);
     if (entry.kind == ToolKind::GroupedCheck) modeButtons->addAction(action);
     connect(action, &QAction::triggered, this, [this, id] { DoCommand(id); });
@@ -130,7 +131,7 @@ void MainFrame::UpdateMenuState() {
   MenuAction(CMD_TOGGLE_TOOLBAR)->setChecked(mToolBar != nullptr);
   MenuAction(CMD_TOGGLE_STATUS_BAR)->setChecked(mStatusBar != nullptr);
   MenuAction(CMD_TOGGLE_LOG_VIEW)->setChecked(mLogView != nullptr);
-  QString undoText = QString::fromStdString(Format(apptexts::UNDO_MENU_TEXT, UndoLabel(ws).c_str()));
+  QString undoText = QString::fromStdString(Format(Tr(apptexts::UNDO_MENU_TEXT), Tr(UndoLabel(ws))));
   MenuAction(CMD_UNDO)->setText(undoText);
   MenuInputs inputs;
   inputs.loaded = ws.rom.loaded;

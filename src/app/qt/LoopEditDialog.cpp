@@ -11,14 +11,12 @@
 #include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
 #include "rom/CastleLoops.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
 namespace {
 
-QString Text(const char* text) {
-  return QString::fromUtf8(text);
-}
 
 }  // namespace
 

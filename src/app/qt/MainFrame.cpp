@@ -23,6 +23,7 @@
 #include "views/EmulatorWindow.h"
 #include "views/ObjectListWindow.h"
 #include "views/ObjectViewWindow.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
@@ -32,7 +33,7 @@ constexpr int SPLITTER_HEIGHT = 5;
 
 MainFrame::MainFrame(ShellState& state, QWidget* parent) : QMainWindow(parent), mState(state) {
   setObjectName(QStringLiteral("MDIFRAME"));
-  setWindowTitle(QString::fromUtf8(apptexts::PROGRAM_NAME));
+  setWindowTitle(Text(apptexts::PROGRAM_NAME));
   setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
   // The platform's default frame size: three quarters of the screen.
@@ -93,7 +94,7 @@ void MainFrame::CreateChildren() {
                          Qt::WindowFlags flags) {
     frame->setWidget(child);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
-    frame->setWindowTitle(QString::fromUtf8(title));
+    frame->setWindowTitle(Text(title));
     frame->setWindowIcon(icon);
     mMdi->addSubWindow(frame);
     frame->setWindowFlags(flags);  // only once in the area do the flags stay as given
@@ -377,7 +378,7 @@ void MainFrame::WriteStartBanner() {
 void MainFrame::ShowStatusMessage(const std::string& text) {
   if (!mStatusBar) return;
   QTime now = QTime::currentTime();
-  mStatusParts[0]->setText(QString::fromStdString(StampedStatusMessage(now.hour(), now.minute(), now.second(), text)));
+  mStatusParts[0]->setText(QString::fromStdString(StampedStatusMessage(now.hour(), now.minute(), now.second(), Tr(text))));
 }
 
 void MainFrame::UpdateStatusLocation() {

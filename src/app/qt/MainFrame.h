@@ -104,6 +104,10 @@ class MainFrame : public QMainWindow {
   void CommandSave();
   void CommandSaveAs();
   void CommandImportChr();
+  /// The differences of the image from an unmodified original the user chooses, as a patch.
+  void CommandCreatePatch();
+  /// A chosen original with a chosen patch applied, opened as a new image not yet saved.
+  void CommandApplyPatch();
   /// The outside-change check made on every activation of the application.
   void CheckOutsideChange();
   /// Files dropped on the frame: the first one is opened.
@@ -140,6 +144,8 @@ class MainFrame : public QMainWindow {
   /// The open or save-as dialog, starting in MDIFRAME_FILEPATH; the chosen file becomes the
   /// image path and its folder the next starting folder.
   bool ChoosePath(FileDialogKind kind);
+  /// The unmodified original for the patch commands, offered from PATCH_ORIGINAL and kept there.
+  bool ChoosePatchOriginal(std::string& path);
   void BuildMenu();
   void UpdateWindowMenu();
   void CreateToolBar();

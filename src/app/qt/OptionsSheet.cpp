@@ -1,14 +1,20 @@
 #include "app/qt/OptionsSheet.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/core/Language.h"
+#include "app/core/SettingsStore.h"
 #include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
 #include "platform/DialogPlacement.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
@@ -28,6 +34,7 @@ constexpr PageBox PAGE_BOXES[] = {
 // Page titles and templates, by index.
 constexpr const char* PAGE_TITLES[] = {apptexts::OPTIONS_PAGE_EMULATOR, apptexts::OPTIONS_PAGE_EDITOR,
                                        apptexts::OPTIONS_PAGE_APPLICATION, apptexts::OPTIONS_PAGE_OBJECT_VIEW};
+constexpr int LANGUAGE_BOX = 2290;
 constexpr const char* PAGE_TEMPLATES[] = {"EMULATOROPTIONDLG", "EDITOROPTIONDLG", "APPLICATIONOPTIONDLG",
                                           "OBJECTVIEWOPTIONDLG"};
 
@@ -36,24 +43,36 @@ constexpr const char* PAGE_TEMPLATES[] = {"EMULATOROPTIONDLG", "EDITOROPTIONDLG"
 OptionsSheet::OptionsSheet(MainFrame& frame, int startPage)
     : QDialog(&frame), mFrame(frame), mTabs(new QTabWidget(this)) {
   setObjectName(QStringLiteral("OPTIONSHEET"));
-  setWindowTitle(QString::fromUtf8(apptexts::OPTIONS_CAPTION));
+  setWindowTitle(Text(apptexts::OPTIONS_CAPTION));
   for (int page = 0; page < 4; ++page) {
     auto* widget = new QWidget(mTabs);
     widget->setObjectName(QString::fromLatin1(PAGE_TEMPLATES[page]));
     auto* layout = new QVBoxLayout(widget);
     for (const PageBox& box : PAGE_BOXES) {
       if (box.page != page) continue;
-      auto* check = new QCheckBox(QString::fromUtf8(box.text), widget);
+      auto* check = new QCheckBox(Text(box.text), widget);
       check->setObjectName(QString::number(box.id));
       layout->addWidget(check);
     }
+    if (page == 2) {
+      // The language: kept in the settings and taken at the next start.
+      auto* row = new QHBoxLayout;
+      row->addWidget(new QLabel(Text(apptexts::OPTION_LANGUAGE), widget));
+      auto* languages = new QComboBox(widget);
+      languages->setObjectName(QString::number(LANGUAGE_BOX));
+      for (const char* name : apptexts::LANGUAGE_NAMES) languages->addItem(QString::fromUtf8(name));
+      row->addWidget(languages);
+      row->addStretch();
+      layout->addLayout(row);
+      layout->addWidget(new QLabel(Text(apptexts::LANGUAGE_NEXT_START), widget));
+    }
     layout->addStretch();
-    mTabs->addTab(widget, QString::fromUtf8(PAGE_TITLES[page]));
+    mTabs->addTab(widget, Text(PAGE_TITLES[page]));
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8(apptexts::BUTTON_OK));
+  buttons->button(QDialogButtonBox::Ok)->setText(Text(apptexts::BUTTON_OK));
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8(apptexts::BUTTON_CANCEL));
+  buttons->button(QDialogButtonBox::Cancel)->setText(Text(apptexts::BUTTON_CANCEL));
   buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     Apply();
@@ -91,9 +110,21 @@ void OptionsSheet::InitialisePage(int page) {
     case 1:
       Box(2015)->setChecked(state.ws->editor.protect);
       break;
-    case 2:
+    case 2: {
       Box(2196)->setChecked(state.confirmOverwrite);
+      std::string stored;
+      ReadSettingText(state.store, LANGUAGE_SETTING, stored);
+      Language language = Language::Japanese;
+      // Without a stored choice the sheet shows the language in use.
+      if (!ParseLanguageCode(stored, language) &&
+          QString::fromUtf8(Tr(apptexts::OPTIONS_CAPTION)) != QString::fromUtf8(apptexts::OPTIONS_CAPTION)) {
+        language = Language::English;
+      }
+      auto* languages = findChild<QComboBox*>(QString::number(LANGUAGE_BOX));
+      languages->setCurrentIndex(int(language));
+      languages->setProperty("shown", int(language));
       break;
+    }
     case 3:
       Box(2197)->setChecked(state.objectView.hideAssistImages);
       Box(2198)->setChecked(state.objectView.noSelectionPopup);
@@ -110,7 +141,14 @@ void OptionsSheet::Apply() {
     mFrame.RecalibrateJoystick();
   }
   if (mInitialised[1]) state.ws->editor.protect = Box(2015)->isChecked();
-  if (mInitialised[2]) state.confirmOverwrite = Box(2196)->isChecked();
+  if (mInitialised[2]) {
+    state.confirmOverwrite = Box(2196)->isChecked();
+    // Only a change is stored, so an untouched sheet keeps following the system's locale.
+    auto* languages = findChild<QComboBox*>(QString::number(LANGUAGE_BOX));
+    if (languages->currentIndex() != languages->property("shown").toInt()) {
+      WriteSettingText(state.store, LANGUAGE_SETTING, LanguageCode(Language(languages->currentIndex())));
+    }
+  }
   if (mInitialised[3]) {
     state.objectView.hideAssistImages = Box(2197)->isChecked();
     state.objectView.noSelectionPopup = Box(2198)->isChecked();

@@ -9,14 +9,12 @@
 
 #include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
 namespace {
 
-QString Text(const char* text) {
-  return QString::fromUtf8(text);
-}
 
 }  // namespace
 
