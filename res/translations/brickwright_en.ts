@@ -876,10 +876,6 @@
         <translation>Spiny (standing)</translation>
     </message>
     <message>
-        <source>逆さﾊﾟｯｸﾝﾌﾗﾜｰ</source>
-        <translation>Upside-down Piranha Plant</translation>
-    </message>
-    <message>
         <source>赤いﾌﾟｸﾌﾟｸ(空飛、連続)</source>
         <translation>Red Cheep Cheep (flying, continuous)</translation>
     </message>
@@ -964,10 +960,6 @@
         <translation>*live mushroom</translation>
     </message>
     <message>
-        <source>*ｷﾉｺの出る音だけ</source>
-        <translation>*only the sound of a mushroom</translation>
-    </message>
-    <message>
         <source>にせｼﾞｬﾝﾌﾟ台</source>
         <translation>Fake springboard</translation>
     </message>
@@ -1012,10 +1004,6 @@
         <translation>? block (power-up)</translation>
     </message>
     <message>
-        <source>?ﾌﾞﾛｯｸ(毒ｷﾉｺ)</source>
-        <translation>? block (poison mushroom)</translation>
-    </message>
-    <message>
         <source>?ﾌﾞﾛｯｸ(ｺｲﾝ1枚)</source>
         <translation>? block (1 coin)</translation>
     </message>
@@ -1028,20 +1016,8 @@
         <translation>Hidden block (1UP mushroom)</translation>
     </message>
     <message>
-        <source>隠れﾌﾞﾛｯｸ(毒ｷﾉｺ)</source>
-        <translation>Hidden block (poison mushroom)</translation>
-    </message>
-    <message>
-        <source>隠れﾌﾞﾛｯｸ(ﾊﾟﾜｰｷﾉｺ)</source>
-        <translation>Hidden block (power-up)</translation>
-    </message>
-    <message>
         <source>ﾚﾝｶﾞﾌﾞﾛｯｸ(ﾊﾟﾜｰｷﾉｺ)</source>
         <translation>Brick block (power-up)</translation>
-    </message>
-    <message>
-        <source>ﾚﾝｶﾞﾌﾞﾛｯｸ(毒ｷﾉｺ)</source>
-        <translation>Brick block (poison mushroom)</translation>
     </message>
     <message>
         <source>ﾚﾝｶﾞﾌﾞﾛｯｸ(豆の木)</source>
@@ -1228,22 +1204,6 @@
         <translation>Forms a loop together with a page skip command.</translation>
     </message>
     <message>
-        <source>嵐 on</source>
-        <translation>Wind on</translation>
-    </message>
-    <message>
-        <source>嵐 onにしたらoffにするまで、そのルーム上では吹き続けます</source>
-        <translation>Once on, the wind blows in that room until it is turned off</translation>
-    </message>
-    <message>
-        <source>嵐 off</source>
-        <translation>Wind off</translation>
-    </message>
-    <message>
-        <source>offだけだと何もなし</source>
-        <translation>Off alone does nothing</translation>
-    </message>
-    <message>
         <source>基本ﾌﾞﾛｯｸと景色の変更</source>
         <translation>Change of base blocks and scenery</translation>
     </message>
@@ -1298,18 +1258,6 @@
     <message>
         <source>ﾂﾀのようにつかまって上下移動が可能。縦位置2固定</source>
         <translation>Can be climbed up and down like a vine. Row 2 fixed</translation>
-    </message>
-    <message>
-        <source>逆さ土管</source>
-        <translation>Upside-down pipe</translation>
-    </message>
-    <message>
-        <source>長さ0～7だと高さ1&#x3000;8～だと高さ5</source>
-        <translation>Length 0-7: height 1; 8 and more: height 5</translation>
-    </message>
-    <message>
-        <source>長さ0～7だと高さ4&#x3000;8～だと高さ8</source>
-        <translation>Length 0-7: height 4; 8 and more: height 8</translation>
     </message>
     <message>
         <source>時間</source>
@@ -1808,6 +1756,30 @@ Reload it? (Reloading loses unsaved changes.)</translation>
     <message>
         <source>言語</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>ﾃﾞﾓをﾚｺｰﾃﾞｨﾝｸﾞ中です。残り%uｴﾝﾄﾘｰ</source>
+        <translation>Recording the demo: %u entries left</translation>
+    </message>
+    <message>
+        <source>*豆の木</source>
+        <translation>*beanstalk</translation>
+    </message>
+    <message>
+        <source>*逆L字型土管</source>
+        <translation>*reverse-L pipe</translation>
+    </message>
+    <message>
+        <source>*ﾎﾟｰﾙ</source>
+        <translation>*flagpole</translation>
+    </message>
+    <message>
+        <source>*ﾊﾝﾏｰ</source>
+        <translation>*axe</translation>
+    </message>
+    <message>
+        <source>*斜めのﾛｰﾌﾟ</source>
+        <translation>*diagonal rope</translation>
     </message>
 </context>
 </TS>

@@ -6,8 +6,9 @@
 #include <QGridLayout>
 #include <QMessageBox>
 
-#include "app/core/Texts.h"
+#include "app/core/ProgramName.h"
 #include "platform/DialogPlacement.h"
+#include "platform/Texts.h"
 #include "platform/UiText.h"
 #include "rom/Texts.h"
 
@@ -31,8 +32,8 @@ class RomFileDialog : public QFileDialog {
     if (acceptMode() == QFileDialog::AcceptSave && !files.isEmpty()) {
       QFileInfo target(files.first());
       if (target.exists() && !target.isWritable()) {
-        QMessageBox::warning(this, Text(apptexts::PROGRAM_NAME),
-                             Text(apptexts::READ_ONLY_TARGET).arg(target.fileName()));
+        QMessageBox::warning(this, QString::fromUtf8(PROGRAM_NAME),
+                             Text(platformtexts::READ_ONLY_TARGET).arg(target.fileName()));
         return;
       }
     }
@@ -54,13 +55,13 @@ FileDialogResult RunFileDialog(QWidget* owner, const FileDialogRequest& request)
   dialog.setDefaultSuffix(patchFile ? QStringLiteral("bps") : QStringLiteral("nes"));
   QStringList filters;
   if (request.kind == FileDialogKind::SavePatch) {
-    filters << Text(apptexts::FILTER_BPS) << Text(apptexts::FILTER_IPS);
+    filters << Text(platformtexts::FILTER_BPS) << Text(platformtexts::FILTER_IPS);
     // The suffix added to a bare name follows the chosen format.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
       dialog.setDefaultSuffix(filter == filters.last() ? QStringLiteral("ips") : QStringLiteral("bps"));
     });
   } else if (request.kind == FileDialogKind::OpenPatch) {
-    filters << Text(apptexts::FILTER_PATCHES) << Text(texts::FILTER_ALL);
+    filters << Text(platformtexts::FILTER_PATCHES) << Text(texts::FILTER_ALL);
   } else {
     filters << Text(texts::FILTER_INES);
     if (request.kind != FileDialogKind::SaveAs) filters << Text(texts::FILTER_ALL);
@@ -68,9 +69,9 @@ FileDialogResult RunFileDialog(QWidget* owner, const FileDialogRequest& request)
   dialog.setNameFilters(filters);
   if (!request.initialFolder.empty()) dialog.setDirectory(QString::fromStdString(request.initialFolder));
   if (!request.initialFile.empty()) dialog.selectFile(QString::fromStdString(request.initialFile));
-  if (request.kind == FileDialogKind::PatchOriginal) dialog.setWindowTitle(Text(apptexts::PATCH_ORIGINAL_TITLE));
-  if (request.kind == FileDialogKind::SavePatch) dialog.setWindowTitle(Text(apptexts::PATCH_SAVE_TITLE));
-  if (request.kind == FileDialogKind::OpenPatch) dialog.setWindowTitle(Text(apptexts::PATCH_OPEN_TITLE));
+  if (request.kind == FileDialogKind::PatchOriginal) dialog.setWindowTitle(Text(platformtexts::PATCH_ORIGINAL_TITLE));
+  if (request.kind == FileDialogKind::SavePatch) dialog.setWindowTitle(Text(platformtexts::PATCH_SAVE_TITLE));
+  if (request.kind == FileDialogKind::OpenPatch) dialog.setWindowTitle(Text(platformtexts::PATCH_OPEN_TITLE));
   QCheckBox* whole = nullptr;
   if (request.kind == FileDialogKind::SaveAs || request.kind == FileDialogKind::SavePatch) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);

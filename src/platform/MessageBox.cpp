@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "app/core/Texts.h"
+#include "app/core/ProgramName.h"
 #include "platform/UiText.h"
 
 namespace bw {
@@ -23,7 +23,7 @@ void SetMessageHook(MessageHook hook) {
 MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request) {
   if (Hook()) return Hook()(request);
   QMessageBox box(owner);
-  box.setWindowTitle(Text(apptexts::PROGRAM_NAME));
+  box.setWindowTitle(QString::fromUtf8(PROGRAM_NAME));
   box.setText(Text(Tr(request.text)));
   switch (request.icon) {
     case MessageIcon::None:

@@ -26,7 +26,7 @@ constexpr EnemyTypeEntry ENEMY_TYPES[ENEMY_TYPE_COUNT] = {
     {QT_TRANSLATE_NOOP("bw", "青いﾊﾟﾀﾊﾟﾀ(左右)"), -1, 0, 0},          // 16
     {QT_TRANSLATE_NOOP("bw", "ｼﾞｭｹﾞﾑ"), -1, 0, 0},                    // 17
     {QT_TRANSLATE_NOOP("bw", "ﾄｹﾞｿﾞｰ(停止)"), -1, 0, 0},              // 18
-    {QT_TRANSLATE_NOOP("bw", "逆さﾊﾟｯｸﾝﾌﾗﾜｰ"), -1, 0, 0},             // 19
+    {QT_TRANSLATE_NOOP("bw", "*無し"), -1, 0, 0},                     // 19
     {QT_TRANSLATE_NOOP("bw", "赤いﾌﾟｸﾌﾟｸ(空飛、連続)"), 0, 0, 0},     // 20
     {QT_TRANSLATE_NOOP("bw", "ｸｯﾊﾟの炎"), 0, 0, 0},                   // 21
     {QT_TRANSLATE_NOOP("bw", "*暴走"), 0, 0, 0},                      // 22
@@ -54,7 +54,7 @@ constexpr EnemyTypeEntry ENEMY_TYPES[ENEMY_TYPE_COUNT] = {
     {QT_TRANSLATE_NOOP("bw", "小さいﾘﾌﾄ(下降)"), -2, 0, 1},           // 44
     {QT_TRANSLATE_NOOP("bw", "ｸｯﾊﾟ"), -1, 0, 0},                      // 45
     {QT_TRANSLATE_NOOP("bw", "*生きているｷﾉｺ"), -1, 0, 0},            // 46
-    {QT_TRANSLATE_NOOP("bw", "*ｷﾉｺの出る音だけ"), -1, 0, 0},          // 47
+    {QT_TRANSLATE_NOOP("bw", "*豆の木"), -1, 0, 0},                   // 47
     {QT_TRANSLATE_NOOP("bw", "*無し"), 0, 0, 0},                      // 48
     {QT_TRANSLATE_NOOP("bw", "*無し"), 0, 0, 0},                      // 49
     {QT_TRANSLATE_NOOP("bw", "にせｼﾞｬﾝﾌﾟ台"), -1, 0, 0},              // 50

@@ -83,8 +83,9 @@ Bytes ReadAsmProgram(const std::string& name);
 
 /// A ROM image with one room (area-list entry 0) and the program and vectors of the play fixture
 /// cartridge (tests/asm/playfixture.s), which reads the joypad every frame and changes RAM, name
-/// tables, palette, sprite memory and scroll.
-RomFixture PlayFixtureRom(RoomId room = 0x20);
+/// tables, palette, sprite memory and scroll. `program` names another cartridge program laid out
+/// the same way (tests/asm/demofixture.s).
+RomFixture PlayFixtureRom(RoomId room = 0x20, const std::string& program = "playfixture");
 
 /// Writes bytes to a file, replacing it.
 void WriteBytesToFile(const std::string& path, const std::string& bytes);

@@ -4,11 +4,12 @@
 
 #include <cstdint>
 
+#include "app/core/ProgramName.h"
 #include "rom/Translate.h"
 
 namespace bw::apptexts {
 
-inline constexpr const char* PROGRAM_NAME = "Brickwright";
+using bw::PROGRAM_NAME;  // not translated
 
 // Titles of the three MDI children.
 inline constexpr const char* EMULATOR_TITLE = QT_TRANSLATE_NOOP("bw", "ｴﾐｭﾚｰﾀ");
@@ -46,16 +47,7 @@ inline constexpr const char* WORLD_DIVISION_QUESTION = QT_TRANSLATE_NOOP("bw", "
 inline constexpr const char* WORLD_DIVISION_LOG = "$9CB4 : %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH %.2xH";
 inline constexpr const char* DEMO_RECORDING_QUESTION = QT_TRANSLATE_NOOP("bw", "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを開始します。");
 
-// Patches: the file dialogs, the log lines and the name of an image not yet saved.
-inline constexpr const char* PATCH_ORIGINAL_TITLE =
-    QT_TRANSLATE_NOOP("bw", "未編集の元のROMｲﾒｰｼﾞの選択");  // en: "Choose the Unmodified Original Image"
-inline constexpr const char* PATCH_SAVE_TITLE = QT_TRANSLATE_NOOP("bw", "ﾊﾟｯﾁの保存");  // en: "Save Patch"
-inline constexpr const char* PATCH_OPEN_TITLE =
-    QT_TRANSLATE_NOOP("bw", "当てるﾊﾟｯﾁの選択");  // en: "Choose the Patch to Apply"
-inline constexpr const char* FILTER_BPS = QT_TRANSLATE_NOOP("bw", "BPS ﾊﾟｯﾁ (*.bps)");  // en: "BPS patch (*.bps)"
-inline constexpr const char* FILTER_IPS = QT_TRANSLATE_NOOP("bw", "IPS ﾊﾟｯﾁ (*.ips)");  // en: "IPS patch (*.ips)"
-inline constexpr const char* FILTER_PATCHES =
-    QT_TRANSLATE_NOOP("bw", "ﾊﾟｯﾁ (*.bps *.ips)");  // en: "Patches (*.bps *.ips)"
+// Patches: the log lines and the name of an image not yet saved.
 inline constexpr const char* LOG_PATCH_SAVED =
     QT_TRANSLATE_NOOP("bw", "%sにﾊﾟｯﾁを保存しました。");  // en: "Saved the patch to %s."
 inline constexpr const char* PATCHED_IMAGE_NAME =
@@ -88,7 +80,7 @@ inline constexpr const char* OPTION_CONFIRM_OVERWRITE =
 inline constexpr const char* OPTION_HIDE_ASSIST = QT_TRANSLATE_NOOP("bw", "補助ﾋﾞｯﾄﾏｯﾌﾟを非表示にする。");
 // The language choice on the application page; the names stay in their own language.
 inline constexpr const char* OPTION_LANGUAGE = QT_TRANSLATE_NOOP("bw", "言語");  // en: "Language"
-inline constexpr const char* LANGUAGE_NAMES[2] = {"日本語", "English"};  // by Language value
+inline constexpr const char* LANGUAGE_NAMES[2] = {"日本語", "English"};          // by Language value
 inline constexpr const char* OPTION_NO_POPUP = QT_TRANSLATE_NOOP("bw", "ｵﾌﾞｼﾞｪｸﾄ選択ﾎﾟｯﾌﾟｱｯﾌﾟを使用しない。");
 
 // Game settings sheet "その他の設定": caption, page titles and the pages' labels and list texts.
@@ -127,9 +119,6 @@ inline constexpr const char* STRING_LENGTH_SUFFIX = QT_TRANSLATE_NOOP("bw", "文
 inline constexpr const char* STRING_WRITE_BUTTON = QT_TRANSLATE_NOOP("bw", "書きこみ");
 inline constexpr const char* LOOP_EDIT_CAPTION = QT_TRANSLATE_NOOP("bw", "ﾙｰﾌﾟの編集");
 
-// The save-as dialog's refusal of a read-only file (%1: its name; a Qt argument, not printf).
-inline constexpr const char* READ_ONLY_TARGET = QT_TRANSLATE_NOOP("bw", "%1 は読み取り専用です。");
-
 // Buttons of our own dialogs (the system's own buttons keep the platform's texts).
 inline constexpr const char* BUTTON_OK = "OK";
 inline constexpr const char* BUTTON_CANCEL = QT_TRANSLATE_NOOP("bw", "ｷｬﾝｾﾙ");
@@ -150,7 +139,9 @@ inline constexpr const char* TEST_PLAY_VERTICAL = QT_TRANSLATE_NOOP("bw", "縦�
 inline constexpr const char* TEST_PLAY_POSITION_MODES[3] = {
     QT_TRANSLATE_NOOP("bw", "無効"), QT_TRANSLATE_NOOP("bw", "位置"), QT_TRANSLATE_NOOP("bw", "ﾄﾞｯﾄ")};
 
-// The demo recorder's end, in the status bar.
+// The demo recorder's progress and end, in the status bar.
+inline constexpr const char* DEMO_RECORDING_PROGRESS =
+    QT_TRANSLATE_NOOP("bw", "ﾃﾞﾓをﾚｺｰﾃﾞｨﾝｸﾞ中です。残り%uｴﾝﾄﾘｰ");  // en: "Recording the demo: %u entries left"
 inline constexpr const char* DEMO_RECORDING_FINISHED = QT_TRANSLATE_NOOP("bw", "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを終了しました。");
 
 // Key assignments (CUSTOMIZEDLG). Item names by index of the editor and joypad key sets.
