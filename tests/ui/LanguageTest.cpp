@@ -14,6 +14,8 @@
 
 #include "FrameFixture.h"
 #include "app/core/Commands.h"
+#include "app/core/Language.h"
+#include "app/core/SettingsStore.h"
 #include "i18n/Translations.h"
 #include "rom/Translate.h"
 #include "views/ObjectListWindow.h"
@@ -185,6 +187,32 @@ TEST(Language, JapaneseIsTheProgramsOwnAndEnglishReplacesIt) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("キャンセル"));
   UninstallLanguage();
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// The options sheet stores a changed language only; the stored one wins at the next start.
+TEST_F(FrameTest, TheOptionsSheetStoresAChangedLanguage) {
+  MainFrame& main = Start();
+  auto choose = [&main](int index) {
+    WhenModal([index](QDialog& sheet) {
+      sheet.findChild<QTabWidget*>()->setCurrentIndex(2);
+      auto* languages = sheet.findChild<QComboBox*>(QStringLiteral("2290"));
+      ASSERT_TRUE(languages);
+      EXPECT_EQ(languages->itemText(1), QStringLiteral("English"));
+      if (index >= 0) languages->setCurrentIndex(index);
+      Click(sheet, "1");
+    });
+    main.DoCommand(CMD_OPTIONS);
+  };
+  std::string stored;
+  choose(-1);
+  EXPECT_FALSE(ReadSettingText(state->store, LANGUAGE_SETTING, stored));
+  choose(int(Language::English));
+  ASSERT_TRUE(ReadSettingText(state->store, LANGUAGE_SETTING, stored));
+  EXPECT_EQ(stored, "en");
+  EXPECT_EQ(ChooseLanguage("", stored, "ja_JP"), Language::English);
+  choose(int(Language::Japanese));
+  ASSERT_TRUE(ReadSettingText(state->store, LANGUAGE_SETTING, stored));
+  EXPECT_EQ(stored, "ja");
 }
 
 }  // namespace
