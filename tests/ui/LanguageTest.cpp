@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <gtest/gtest-spi.h>
+
 #include "FrameFixture.h"
 #include "app/core/Commands.h"
 #include "app/core/Language.h"
@@ -213,6 +215,23 @@ TEST_F(FrameTest, TheOptionsSheetStoresAChangedLanguage) {
   choose(int(Language::Japanese));
   ASSERT_TRUE(ReadSettingText(state->store, LANGUAGE_SETTING, stored));
   EXPECT_EQ(stored, "ja");
+}
+
+// The check itself finds a cut label and an untranslated one.
+QDialog* probe = nullptr;
+
+TEST(LanguageCheck, FindsCutAndUntranslatedTexts) {
+  QDialog dialog;
+  auto* cut = new QLabel(QStringLiteral("A rather long English label"), &dialog);
+  cut->setGeometry(0, 0, 20, 20);
+  dialog.resize(200, 100);
+  dialog.show();
+  probe = &dialog;
+  EXPECT_NONFATAL_FAILURE(ExpectEnglishAndWhole(*probe, "probe"), "cut QLabel");
+  cut->setText(QString::fromUtf8("編集"));
+  cut->adjustSize();
+  EXPECT_NONFATAL_FAILURE(ExpectEnglishAndWhole(*probe, "probe"), "untranslated in QLabel");
+  probe = nullptr;
 }
 
 }  // namespace
