@@ -13,7 +13,9 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TS = ROOT / "res" / "translations" / "brickwright_en.ts"
-MARK = re.compile(r'QT_TRANSLATE_NOOP\("bw",\s*"((?:[^"\\]|\\.)*)"\)[^\n]*?//\s*en:\s*"((?:[^"\\]|\\.)*)"')
+MARK = re.compile(r'QT_TRANSLATE_NOOP\(\s*"bw",\s*"((?:[^"\\]|\\.)*)"\)[^\n]*?//\s*en:\s*"((?:[^"\\]|\\.)*)"')
+# A long comment may be wrapped onto the next lines by the formatter.
+WRAPPED = re.compile(r'(//\s*en:\s*"[^"\n]*)\n\s*//\s*')
 
 
 def unescape_c(text):
@@ -26,7 +28,10 @@ def english_comments():
         for path in (ROOT / folder).rglob("*"):
             if path.suffix not in (".h", ".cpp"):
                 continue
-            for source, english in MARK.findall(path.read_text(encoding="utf-8")):
+            text = path.read_text(encoding="utf-8")
+            while WRAPPED.search(text):
+                text = WRAPPED.sub(r'\1 ', text)
+            for source, english in MARK.findall(text):
                 found.setdefault(unescape_c(source), unescape_c(english))
     return found
 

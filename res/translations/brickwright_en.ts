@@ -1781,5 +1781,157 @@ Reload it? (Reloading loses unsaved changes.)</translation>
         <source>*斜めのﾛｰﾌﾟ</source>
         <translation>*diagonal rope</translation>
     </message>
+    <message>
+        <source>やり直し(&amp;R) %s</source>
+        <translation>&amp;Redo %s</translation>
+    </message>
+    <message>
+        <source>このﾍﾟｰｼﾞにはｵﾌﾞｼﾞｪｸﾄがあります。ｵﾌﾞｼﾞｪｸﾄごと削除しますか？</source>
+        <translation>This page holds objects. Delete them with the page?</translation>
+    </message>
+    <message>
+        <source>編集: やり直し</source>
+        <translation>Edit: Redo</translation>
+    </message>
+    <message>
+        <source>編集: やり直し(2)</source>
+        <translation>Edit: Redo (second key)</translation>
+    </message>
+    <message>
+        <source>編集: 切り取り</source>
+        <translation>Edit: Cut</translation>
+    </message>
+    <message>
+        <source>編集: ｺﾋﾟｰ</source>
+        <translation>Edit: Copy</translation>
+    </message>
+    <message>
+        <source>編集: 貼り付け</source>
+        <translation>Edit: Paste</translation>
+    </message>
+    <message>
+        <source>編集: ｵﾌﾞｼﾞｪｸﾄの削除</source>
+        <translation>Edit: Delete objects</translation>
+    </message>
+    <message>
+        <source>編集: ｵﾌﾞｼﾞｪｸﾄの追加</source>
+        <translation>Edit: Insert object</translation>
+    </message>
+    <message>
+        <source>編集: ﾍﾟｰｼﾞの挿入</source>
+        <translation>Edit: Insert page</translation>
+    </message>
+    <message>
+        <source>編集: ﾍﾟｰｼﾞの削除</source>
+        <translation>Edit: Remove page</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>切り取り(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>ｺﾋﾟｰ(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾞｼﾞｪｸﾄの削除(&amp;D)</source>
+        <translation>&amp;Delete objects</translation>
+    </message>
+    <message>
+        <source>ここにｵﾌﾞｼﾞｪｸﾄを追加(&amp;I)...</source>
+        <translation>&amp;Insert an object here...</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞの挿入(&amp;G)</source>
+        <translation>Insert pa&amp;ge</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞの削除(&amp;M)</source>
+        <translation>Re&amp;move page</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾞｼﾞｪｸﾄの削除</source>
+        <translation>Delete objects</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾞｼﾞｪｸﾄの追加</source>
+        <translation>Insert object</translation>
+    </message>
+    <message>
+        <source>切り取り</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞの挿入</source>
+        <translation>Insert page</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞの削除</source>
+        <translation>Remove page</translation>
+    </message>
+    <message>
+        <source>対象のｵﾌﾞｼﾞｪｸﾄがありません。</source>
+        <translation>There is no such object.</translation>
+    </message>
+    <message>
+        <source>ﾃﾞｰﾀ領域の空きが足りません。あと%uﾊﾞｲﾄ必要です。</source>
+        <translation>Not enough free space in the level data: %u more bytes are needed.</translation>
+    </message>
+    <message>
+        <source>ﾘｽﾄが255ﾊﾞｲﾄを%uﾊﾞｲﾄ超えてしまいます。</source>
+        <translation>The list would exceed 255 bytes by %u bytes.</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞの構造を保てません(ﾍﾟｰｼﾞ ｽｷｯﾌﾟの届かないﾍﾟｰｼﾞです)。</source>
+        <translation>The page structure cannot be kept (a page-skip cannot reach that page).</translation>
+    </message>
+    <message>
+        <source>このﾙｰﾑのﾘｽﾄはﾃﾞｰﾀ領域の中に正しく収まっていません。</source>
+        <translation>This room's list does not lie properly inside the level data.</translation>
+    </message>
+    <message>
+        <source>このﾍﾟｰｼﾞにはｵﾌﾞｼﾞｪｸﾄがあります。</source>
+        <translation>This page holds objects.</translation>
+    </message>
+    <message>
+        <source>このﾘｽﾄに追加できるｵﾌﾞｼﾞｪｸﾄではありません。</source>
+        <translation>These bytes are no object that can be added to this list.</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾞｼﾞｪｸﾄのﾃｷｽﾄを読めません。%s</source>
+        <translation>Cannot read the object text. %s</translation>
+    </message>
+    <message>
+        <source>地形と敵の間では貼り付けられません。</source>
+        <translation>Terrain and enemies cannot be pasted into each other.</translation>
+    </message>
+    <message>
+        <source>1行目が terrain でも enemies でもありません。</source>
+        <translation>The first line is neither terrain nor enemies.</translation>
+    </message>
+    <message>
+        <source>%d行目: %s</source>
+        <translation>Line %d: %s</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾞｼﾞｪｸﾄがありません。</source>
+        <translation>No objects.</translation>
+    </message>
+    <message>
+        <source>空き %uﾊﾞｲﾄ  地形 %u/%u  敵 %u/%u</source>
+        <translation>%u bytes free  terrain %u/%u  enemies %u/%u</translation>
+    </message>
 </context>
 </TS>

@@ -247,6 +247,7 @@ std::vector<RoomListEntry> BuildRoomList(Workspace& ws, int* preselected) {
 
 void ChooseRoomListEntry(Workspace& ws, const RoomListEntry& entry) {
   EditorState& editor = ws.editor;
+  editor.marked.clear();
   editor.areaIndex = entry.areaIndex;
   editor.subRoomId = entry.roomId;
   editor.world = entry.world;
@@ -268,6 +269,7 @@ void SetNumWorlds(Workspace& ws, int32_t n) {
 
 void ResetRoomSelection(Workspace& ws) {
   EditorState& editor = ws.editor;
+  editor.marked.clear();
   editor.areaIndex = 0;
   editor.isSubRoom = false;
   editor.entryPage = 0;

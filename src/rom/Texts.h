@@ -52,9 +52,17 @@ inline constexpr const char* UNDO_STRING_EDIT = QT_TRANSLATE_NOOP("bw", "文字�
 inline constexpr const char* UNDO_LOOP_EDIT = QT_TRANSLATE_NOOP("bw", "ﾙｰﾌﾟの編集(ﾊﾞｲﾅﾘ)");
 inline constexpr const char* UNDO_GAME_SETTINGS = QT_TRANSLATE_NOOP("bw", "その他の設定");
 inline constexpr const char* UNDO_DEMO_RECORDER = QT_TRANSLATE_NOOP("bw", "ﾃﾞﾓ ﾚｺｰﾀﾞｰ");
+inline constexpr const char* UNDO_DELETE_OBJECTS = QT_TRANSLATE_NOOP("bw", "ｵﾌﾞｼﾞｪｸﾄの削除");  // en: "Delete objects"
+inline constexpr const char* UNDO_INSERT_OBJECT = QT_TRANSLATE_NOOP("bw", "ｵﾌﾞｼﾞｪｸﾄの追加");   // en: "Insert object"
+inline constexpr const char* UNDO_CUT_OBJECTS = QT_TRANSLATE_NOOP("bw", "切り取り");           // en: "Cut"
+inline constexpr const char* UNDO_PASTE_OBJECTS = QT_TRANSLATE_NOOP("bw", "貼り付け");         // en: "Paste"
+inline constexpr const char* UNDO_INSERT_PAGE = QT_TRANSLATE_NOOP("bw", "ﾍﾟｰｼﾞの挿入");        // en: "Insert page"
+inline constexpr const char* UNDO_REMOVE_PAGE = QT_TRANSLATE_NOOP("bw", "ﾍﾟｰｼﾞの削除");        // en: "Remove page"
 
 // The Edit menu's undo item (printf format, with the snapshot's label).
 inline constexpr const char* UNDO_MENU_ITEM = QT_TRANSLATE_NOOP("bw", "元に戻す(&U) %s");
+// The Edit menu's redo item (printf format, with the step's label).
+inline constexpr const char* REDO_MENU_ITEM = QT_TRANSLATE_NOOP("bw", "やり直し(&R) %s");  // en: "&Redo %s"
 
 // Edit modes, by EditMode value.
 inline constexpr const char* EDIT_MODE_NAMES[2] = {QT_TRANSLATE_NOOP("bw", "地形"), QT_TRANSLATE_NOOP("bw", "敵")};
@@ -77,6 +85,41 @@ inline constexpr const char* SEND_NO_PLACE_ON_PAGE =
     QT_TRANSLATE_NOOP("bw", "送り先のﾍﾟｰｼﾞには、ｵﾌﾞｼﾞｪｸﾄがありません。");
 inline constexpr const char* SEND_ROOM_FULL =
     QT_TRANSLATE_NOOP("bw", "送り先のﾙｰﾑには、これ以上ｵﾌﾞｼﾞｪｸﾄを送ることができません。");
+
+// Refusals of inserting, deleting and pasting objects and of page changes (warning icon).
+inline constexpr const char* EDIT_NOTHING =
+    QT_TRANSLATE_NOOP("bw", "対象のｵﾌﾞｼﾞｪｸﾄがありません。");  // en: "There is no such object."
+inline constexpr const char* EDIT_REGION_FULL = QT_TRANSLATE_NOOP(
+    "bw", "ﾃﾞｰﾀ領域の空きが足りません。あと%uﾊﾞｲﾄ必要です。");  // en: "Not enough free space in the level data: %u more
+                                                                // bytes are needed."
+inline constexpr const char* EDIT_LIST_FULL = QT_TRANSLATE_NOOP(
+    "bw", "ﾘｽﾄが255ﾊﾞｲﾄを%uﾊﾞｲﾄ超えてしまいます。");  // en: "The list would exceed 255 bytes by %u bytes."
+inline constexpr const char* EDIT_PAGES = QT_TRANSLATE_NOOP(
+    "bw", "ﾍﾟｰｼﾞの構造を保てません(ﾍﾟｰｼﾞ ｽｷｯﾌﾟの届かないﾍﾟｰｼﾞです)。");  // en: "The page structure cannot be kept (a
+                                                                         // page-skip cannot reach that page)."
+inline constexpr const char* EDIT_NOT_LEVEL_DATA = QT_TRANSLATE_NOOP(
+    "bw", "このﾙｰﾑのﾘｽﾄはﾃﾞｰﾀ領域の中に正しく収まっていません。");  // en: "This room's list does not lie properly
+                                                                    // inside the level data."
+inline constexpr const char* EDIT_PAGE_NOT_EMPTY =
+    QT_TRANSLATE_NOOP("bw", "このﾍﾟｰｼﾞにはｵﾌﾞｼﾞｪｸﾄがあります。");  // en: "This page holds objects."
+inline constexpr const char* EDIT_BAD_RECORD = QT_TRANSLATE_NOOP(
+    "bw",
+    "このﾘｽﾄに追加できるｵﾌﾞｼﾞｪｸﾄではありません。");  // en: "These bytes are no object that can be added to this list."
+inline constexpr const char* EDIT_BAD_TEXT =
+    QT_TRANSLATE_NOOP("bw", "ｵﾌﾞｼﾞｪｸﾄのﾃｷｽﾄを読めません。%s");  // en: "Cannot read the object text. %s"
+inline constexpr const char* EDIT_WRONG_KIND = QT_TRANSLATE_NOOP(
+    "bw", "地形と敵の間では貼り付けられません。");  // en: "Terrain and enemies cannot be pasted into each other."
+// Why a clipboard text cannot be read (printf formats).
+inline constexpr const char* CLIP_NO_KIND = QT_TRANSLATE_NOOP(
+    "bw", "1行目が terrain でも enemies でもありません。");  // en: "The first line is neither terrain nor enemies."
+inline constexpr const char* CLIP_BAD_LINE = QT_TRANSLATE_NOOP("bw", "%d行目: %s");           // en: "Line %d: %s"
+inline constexpr const char* CLIP_EMPTY = QT_TRANSLATE_NOOP("bw", "ｵﾌﾞｼﾞｪｸﾄがありません。");  // en: "No objects."
+// The level data's free bytes and the room's list sizes (printf format).
+inline constexpr const char* FREE_SPACE_STATUS =
+    QT_TRANSLATE_NOOP("bw", "空き %uﾊﾞｲﾄ  地形 %u/%u  敵 %u/%u");  // en: "%u bytes free  terrain %u/%u  enemies %u/%u"
+// The tags of the clipboard text's first line (not translated: they are a file format).
+inline constexpr const char* CLIP_TERRAIN = "terrain";
+inline constexpr const char* CLIP_ENEMIES = "enemies";
 
 // Room list texts (printf formats).
 inline constexpr const char* ROOM_LIST_AREA = "%d-%d (%d) [%.2xH]";

@@ -38,4 +38,10 @@ RomFileResult OpenWorkspaceImageBytes(Workspace& ws, std::string_view bytes, con
   return result;
 }
 
+bool SaveWorkspaceImage(Workspace& ws, const std::string& path) {
+  if (!SaveRomImage(ws.rom, path)) return false;
+  MarkSavedInHistory(ws);
+  return true;
+}
+
 }  // namespace bw

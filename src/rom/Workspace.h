@@ -1,6 +1,6 @@
 #pragma once
 // Everything the editor knows about the game data it edits: the ROM image, the working copies
-// of the room tables, the editor state and the undo snapshot, and the calls through which
+// of the room tables, the editor state and the undo history, and the calls through which
 // editing operations ask the views to follow. The application holds one;
 // tests make their own.
 
@@ -34,5 +34,8 @@ RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path);
 /// accepted one has no path and counts as modified, so it is not lost unsaved. `name` is what
 /// the log line calls it.
 RomFileResult OpenWorkspaceImageBytes(Workspace& ws, std::string_view bytes, const std::string& name);
+
+/// Saves the image and marks the history's current step as the saved one (the history stays).
+bool SaveWorkspaceImage(Workspace& ws, const std::string& path);
 
 }  // namespace bw

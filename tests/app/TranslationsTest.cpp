@@ -46,7 +46,7 @@ std::string LiteralValue(const std::string& literals) {
 
 // The marked texts of every source file, with the file each came from.
 std::map<std::string, std::string> MarkedTexts() {
-  static const std::regex MARK(R"re(QT_TRANSLATE_NOOP\("bw",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re");
+  static const std::regex MARK(R"re(QT_TRANSLATE_NOOP\(\s*"bw",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re");
   std::map<std::string, std::string> texts;
   for (const char* folder : {"src", "cli"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(BW_SOURCE_ROOT) / folder)) {
@@ -170,20 +170,18 @@ TEST(Translations, EveryJapaneseTextIsMarked) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(BW_SOURCE_ROOT) / folder)) {
       std::string extension = entry.path().extension().string();
       if (extension != ".h" && extension != ".cpp") continue;
+      // The code without line comments, so that a mark and its text may sit on two lines.
       std::istringstream lines(ReadText(entry.path()));
-      std::string line;
-      while (std::getline(lines, line)) {
-        std::string code = line.substr(0, line.find("//"));
-        for (std::sregex_iterator it(code.begin(), code.end(), LITERAL), end; it != end; ++it) {
-          std::string literal = it->str();
-          bool ascii = std::all_of(literal.begin(), literal.end(), [](char c) { return (c & 0x80) == 0; });
-          std::string before = code.substr(0, size_t(it->position()));
-          // The mark may end the line before, when the text is long.
-          static const std::regex MARK_BEFORE(R"re((QT_TRANSLATE_NOOP\(|^\s*)"bw",\s*$)re");
-          bool marked = std::regex_search(before, MARK_BEFORE);
-          if (!ascii && !marked && !ownLanguage.count(literal)) {
-            unmarked += "  " + entry.path().filename().string() + ": " + literal + "\n";
-          }
+      std::string code, line;
+      while (std::getline(lines, line)) code += line.substr(0, line.find("//")) + "\n";
+      static const std::regex MARK_BEFORE(R"re(QT_TRANSLATE_NOOP\(\s*"bw",\s*$)re");
+      for (std::sregex_iterator it(code.begin(), code.end(), LITERAL), end; it != end; ++it) {
+        std::string literal = it->str();
+        bool ascii = std::all_of(literal.begin(), literal.end(), [](char c) { return (c & 0x80) == 0; });
+        size_t at = size_t(it->position());
+        std::string before = code.substr(at > 40 ? at - 40 : 0, at > 40 ? 40 : at);
+        if (!ascii && !std::regex_search(before, MARK_BEFORE) && !ownLanguage.count(literal)) {
+          unmarked += "  " + entry.path().filename().string() + ": " + literal + "\n";
         }
       }
     }

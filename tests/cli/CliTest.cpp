@@ -139,6 +139,64 @@ TEST_F(CliTest, BadInputGivesTheEditorsMessagesAndFails) {
   EXPECT_NE(help.out.find("rooms ROM"), std::string::npos);
 }
 
+TEST_F(CliTest, FreeShowsTheRegionAndEveryRoomsListSizes) {
+  CliRun run = RunTool({"free", rom});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("level data $9D70-$AEDB: "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("20          0        3\n"), std::string::npos) << run.out;
+}
+
+TEST_F(CliTest, EditAppliesItsOperationsInOrderAndWritesOnlyWhenAllSucceed) {
+  std::string edited = folder.File("edited.nes");
+  CliRun run = RunTool({"edit", rom, "-o", edited, "--insert", "20", "0", "39 03", "--paste", "20", "2",
+                        "terrain; 0: 45 01; 1: 72 02", "--delete", "20", "0", "--enemies", "--insert-page", "20",
+                        "1"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("--delete 20 0 --enemies: done, "), std::string::npos) << run.out;
+  CliRun objects = RunTool({"objects", edited, "20"});
+  ASSERT_EQ(objects.code, 0);
+  // 39 03 on page 0; the pasted objects on pages 3 and 4 behind the inserted page.
+  EXPECT_EQ(objects.out.substr(0, 6), "39 03 ");
+  EXPECT_NE(objects.out.find("0d 03"), std::string::npos) << objects.out;
+  EXPECT_NE(objects.out.find("72 82"), std::string::npos) << objects.out;
+  EXPECT_EQ(RunTool({"objects", edited, "20", "--enemies"}).out, "");
+
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string err;
+  };
+  std::string refused = folder.File("refused.nes");
+  const Case cases[] = {
+      {{"edit", rom, "-o", refused, "--insert", "20", "0", "39 03", "--delete", "20", "5"}, 1,
+       "--delete 20 5: 対象のｵﾌﾞｼﾞｪｸﾄがありません。"},
+      {{"edit", rom, "-o", refused, "--insert", "20", "64", "39 03"}, 1, "ﾍﾟｰｼﾞ ｽｷｯﾌﾟの届かないﾍﾟｰｼﾞ"},
+      {{"edit", rom, "-o", refused, "--insert", "20", "0", "0D 02"}, 1, "このﾘｽﾄに追加できるｵﾌﾞｼﾞｪｸﾄではありません。"},
+      {{"edit", rom, "-o", refused, "--insert", "20", "0", "3x"}, 1, "not hexadecimal bytes"},
+      {{"edit", rom, "-o", refused, "--paste", "20", "0", "walls; 0: 10 00"}, 1, "1行目が terrain でも enemies でもありません。"},
+      {{"edit", rom, "-o", refused, "--insert", "20", "0", "39 03", "--remove-page", "20", "0"}, 1,
+       "このﾍﾟｰｼﾞにはｵﾌﾞｼﾞｪｸﾄがあります。"},
+      {{"edit", rom, "-o", refused, "--delete", "42", "0"}, 1, "room 42: not a room of this image"},
+      {{"edit", rom, "-o", refused, "--delete", "20", "x"}, 1, "not an object index"},
+      {{"edit", rom, "--delete", "20", "0"}, 2, "usage: brickwright-cli edit ROM -o OUT.nes"},
+      {{"edit", rom, "-o", refused}, 2, "usage:"},
+      {{"edit", rom, "-o", refused, "--delete", "20"}, 2, "usage:"},
+      {{"edit", rom, "-o", refused, "--insert-page", "20", "0", "--enemies"}, 2, "usage:"},
+      {{"edit", rom, "-o", refused, "--enemies"}, 2, "usage:"},
+      {{"edit"}, 2, "usage:"},
+      {{"edit", "-o", refused, rom, "--delete", "20", "0"}, 2, "usage:"},
+  };
+  for (const Case& c : cases) {
+    CliRun failed = RunTool(c.args);
+    EXPECT_EQ(failed.code, c.code) << c.err;
+    EXPECT_NE(failed.err.find(c.err), std::string::npos) << failed.err;
+    EXPECT_FALSE(std::filesystem::exists(refused)) << c.err;
+  }
+  // Removing a page with its objects, when asked to.
+  ASSERT_EQ(RunTool({"edit", edited, "-o", refused, "--remove-page", "20", "0", "--delete-objects"}).code, 0);
+  EXPECT_EQ(RunTool({"objects", refused, "20"}).out.substr(0, 6), "0d 02 ");
+}
+
 struct PngSize {
   uint32_t width = 0, height = 0;
   bool operator==(const PngSize&) const = default;

@@ -210,6 +210,7 @@ TEST_F(FileCommandsTest, CharacterRomImportTakesTheCheckBox) {
   EXPECT_EQ(state->ws->rom.chr[0x1800], upperBefore);
   EXPECT_NE(LogText().find("1000HﾊﾞｲﾄのCHRROMを読み込みました。"), std::string::npos);
   EXPECT_EQ(state->ws->rom.path, path);
+  EXPECT_TRUE(state->ws->rom.modified);  // closing would ask to save it
 
   dialogAnswers = {Chosen(chrSource, true)};
   frame->DoCommand(CMD_IMPORT_CHR);

@@ -34,6 +34,11 @@ inline constexpr const char* OBJECT_LIST_POSITION = "(%d,%d)";
 // Frame title with an image: the image path, then the program name.
 inline constexpr const char* FRAME_TITLE_WITH_IMAGE = "%s - %s";
 inline constexpr const char* UNDO_MENU_TEXT = QT_TRANSLATE_NOOP("bw", "元に戻す(&U) %s");
+inline constexpr const char* REDO_MENU_TEXT = QT_TRANSLATE_NOOP("bw", "やり直し(&R) %s");  // en: "&Redo %s"
+// Removing a page that holds objects.
+inline constexpr const char* REMOVE_PAGE_QUESTION = QT_TRANSLATE_NOOP(
+    "bw", "このﾍﾟｰｼﾞにはｵﾌﾞｼﾞｪｸﾄがあります。ｵﾌﾞｼﾞｪｸﾄごと削除しますか？");  // en: "This page holds objects. Delete them
+                                                                           // with the page?"
 
 // Questions and refusals of the file commands.
 inline constexpr const char* SAVE_CHANGES_QUESTION = QT_TRANSLATE_NOOP("bw", "変更を保存しますか？");
@@ -145,7 +150,7 @@ inline constexpr const char* DEMO_RECORDING_PROGRESS =
 inline constexpr const char* DEMO_RECORDING_FINISHED = QT_TRANSLATE_NOOP("bw", "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを終了しました。");
 
 // Key assignments (CUSTOMIZEDLG). Item names by index of the editor and joypad key sets.
-inline constexpr const char* EDITOR_KEY_NAMES[26] = {
+inline constexpr const char* EDITOR_KEY_NAMES[35] = {
     QT_TRANSLATE_NOOP("bw", "種類を+1"),
     QT_TRANSLATE_NOOP("bw", "種類を-1"),
     QT_TRANSLATE_NOOP("bw", "種類を+16"),
@@ -172,6 +177,15 @@ inline constexpr const char* EDITOR_KEY_NAMES[26] = {
     QT_TRANSLATE_NOOP("bw", "ｴﾐｭﾚｰﾀ: ﾃｽﾄﾌﾟﾚｲの設定"),
     QT_TRANSLATE_NOOP("bw", "ｳｲﾝﾄﾞｳ: 次へ"),
     QT_TRANSLATE_NOOP("bw", "ｳｲﾝﾄﾞｳ: 前へ"),
+    QT_TRANSLATE_NOOP("bw", "編集: やり直し"),        // en: "Edit: Redo"
+    QT_TRANSLATE_NOOP("bw", "編集: やり直し(2)"),     // en: "Edit: Redo (second key)"
+    QT_TRANSLATE_NOOP("bw", "編集: 切り取り"),        // en: "Edit: Cut"
+    QT_TRANSLATE_NOOP("bw", "編集: ｺﾋﾟｰ"),            // en: "Edit: Copy"
+    QT_TRANSLATE_NOOP("bw", "編集: 貼り付け"),        // en: "Edit: Paste"
+    QT_TRANSLATE_NOOP("bw", "編集: ｵﾌﾞｼﾞｪｸﾄの削除"),  // en: "Edit: Delete objects"
+    QT_TRANSLATE_NOOP("bw", "編集: ｵﾌﾞｼﾞｪｸﾄの追加"),  // en: "Edit: Insert object"
+    QT_TRANSLATE_NOOP("bw", "編集: ﾍﾟｰｼﾞの挿入"),     // en: "Edit: Insert page"
+    QT_TRANSLATE_NOOP("bw", "編集: ﾍﾟｰｼﾞの削除"),     // en: "Edit: Remove page"
 };
 inline constexpr const char* EMULATOR_KEY_NAMES[8] = {
     QT_TRANSLATE_NOOP("bw", "Aﾎﾞﾀﾝ"),    QT_TRANSLATE_NOOP("bw", "Bﾎﾞﾀﾝ"), QT_TRANSLATE_NOOP("bw", "ｾﾚｸﾄﾎﾞﾀﾝ"),
@@ -251,6 +265,14 @@ inline constexpr MenuText MENU_TEXTS[] = {
     {1070, QT_TRANSLATE_NOOP("bw", "ﾂｰﾙﾊﾞｰ(&T)")},
     {1071, QT_TRANSLATE_NOOP("bw", "ｽﾃｰﾀｽﾊﾞｰ(&S)")},
     {1072, QT_TRANSLATE_NOOP("bw", "ﾛｸﾞﾋﾞｭｰ(&L)")},
+    {1090, QT_TRANSLATE_NOOP("bw", "やり直し(&R)")},                 // en: "&Redo"
+    {1091, QT_TRANSLATE_NOOP("bw", "切り取り(&T)")},                 // en: "Cu&t"
+    {1092, QT_TRANSLATE_NOOP("bw", "ｺﾋﾟｰ(&C)")},                     // en: "&Copy"
+    {1093, QT_TRANSLATE_NOOP("bw", "貼り付け(&P)")},                 // en: "&Paste"
+    {1094, QT_TRANSLATE_NOOP("bw", "ｵﾌﾞｼﾞｪｸﾄの削除(&D)")},           // en: "&Delete objects"
+    {1095, QT_TRANSLATE_NOOP("bw", "ここにｵﾌﾞｼﾞｪｸﾄを追加(&I)...")},  // en: "&Insert an object here..."
+    {1096, QT_TRANSLATE_NOOP("bw", "ﾍﾟｰｼﾞの挿入(&G)")},              // en: "Insert pa&ge"
+    {1097, QT_TRANSLATE_NOOP("bw", "ﾍﾟｰｼﾞの削除(&M)")},              // en: "Re&move page"
 };
 
 // The object view's popup menu MAPVIEW_POPUP: the text of each item.

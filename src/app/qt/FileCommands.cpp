@@ -65,7 +65,7 @@ bool MainFrame::ConfirmSaveChanges() {
     case MessageAnswer::Yes:
       // A failed save stops whatever asked, so changes are never discarded unsaved.
       if (rom.path.empty() && !ChooseSavePath()) return false;
-      if (!SaveRomImage(rom, rom.path)) {
+      if (!SaveWorkspaceImage(Ws(), rom.path)) {
         ShowMessage(this, {apptexts::CANNOT_OVERWRITE, MessageButtons::Ok, MessageIcon::Warning});
         return false;
       }
@@ -97,7 +97,7 @@ bool MainFrame::ChooseSavePath() {
 
 bool MainFrame::SaveCurrentRom() {
   RomImage& rom = Ws().rom;
-  if (!SaveRomImage(rom, rom.path)) return false;
+  if (!SaveWorkspaceImage(Ws(), rom.path)) return false;
   LogWrite(Format(Tr(texts::LOG_SAVED), rom.path.c_str()));
   ShowStatusMessage(apptexts::STATUS_SAVED);
   return true;
@@ -148,6 +148,9 @@ void MainFrame::CommandImportChr() {
   if (result.error != RomFileError::None) ShowMessage(this, Warning(RomFileErrorText(result.error)));
   if (!result.ok) return;
   if (!result.logLine.empty()) LogWrite(result.logLine);
+  // The new CHR is a change of the image like any other: closing asks to save it.
+  ws.rom.modified = true;
+  UpdateTitle();
   ChrChanged();
 }
 

@@ -133,12 +133,14 @@ void MainFrame::UpdateMenuState() {
   MenuAction(CMD_TOGGLE_LOG_VIEW)->setChecked(mLogView != nullptr);
   QString undoText = QString::fromStdString(Format(Tr(apptexts::UNDO_MENU_TEXT), Tr(UndoLabel(ws))));
   MenuAction(CMD_UNDO)->setText(undoText);
+  MenuAction(CMD_REDO)->setText(QString::fromStdString(Format(Tr(apptexts::REDO_MENU_TEXT), Tr(RedoLabel(ws)))));
   MenuInputs inputs;
   inputs.loaded = ws.rom.loaded;
   inputs.running = IsEmulationRunning(mState.driver);
   inputs.savedState = mState.hooks.hasSavedState && mState.hooks.hasSavedState();
   inputs.isSubRoom = ws.editor.isSubRoom;
   inputs.canUndo = CanUndo(ws);
+  inputs.canRedo = CanRedo(ws);
   for (auto& [id, action] : mMenuActions) action->setEnabled(IsMenuItemEnabled(id, inputs));
 }
 

@@ -1,5 +1,7 @@
 #include "app/qt/MainFrame.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -20,6 +22,7 @@
 #include "app/qt/KeyboardFilter.h"
 #include "app/qt/LogView.h"
 #include "rom/Format.h"
+#include "rom/RoomEditCommands.h"
 #include "rom/Selection.h"
 #include "views/EmulatorWindow.h"
 #include "views/ObjectListWindow.h"
@@ -159,6 +162,7 @@ void MainFrame::CreateChildren() {
   mObjectView->SizeToPages(2);
   connect(mObjectView, &ObjectViewWindow::CommandRequested, this, &MainFrame::DoCommand);
   connect(mObjectView, &ObjectViewWindow::TestPlayRequested, this, &MainFrame::TestPlayFromCell);
+  connect(mObjectView, &ObjectViewWindow::RoomEditRequested, this, &MainFrame::DoRoomEdit);
   connect(mObjectView, &ObjectViewWindow::WheelTurned, this, &MainFrame::WheelEdit);
   connect(mObjectView, &ObjectViewWindow::SelectedRowToShow, mObjectList, &ObjectListWindow::MakeSelectedRowVisible);
   InstallEditorViews();
@@ -395,7 +399,13 @@ void MainFrame::ShowStatusMessage(const std::string& text) {
 
 void MainFrame::UpdateStatusLocation() {
   if (!mStatusBar) return;
-  mStatusParts[1]->setText(QString::fromStdString(StatusLocationText(*mState.ws)));
+  std::string location = StatusLocationText(*mState.ws);
+  if (!location.empty()) location += "  " + FreeSpaceText(*mState.ws, CURRENT_ROOM);
+  mStatusParts[1]->setText(QString::fromStdString(location));
+  // The part is as wide as the location sample, and wider when the text with the free space
+  // needs it, so that no language's text is cut.
+  int sample = fontMetrics().horizontalAdvance(QString::fromUtf8(apptexts::STATUS_LOCATION_SAMPLE)) + 1;
+  mStatusParts[1]->setFixedWidth(std::max(sample, mStatusParts[1]->sizeHint().width()));
 }
 
 QString MainFrame::StatusPartText(int part) const {

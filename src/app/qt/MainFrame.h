@@ -81,6 +81,11 @@ class MainFrame : public QMainWindow {
   /// "この位置からﾃｽﾄﾌﾟﾚｲ": page test play of the current room from the object view's cell
   /// (column, row) on `page`, then the emulator comes forward. Nothing without an image.
   void TestPlayFromCell(uint32_t page, uint32_t column, uint32_t row);
+  /// Undo, redo, cut, copy, paste, delete, insert and the page commands; the cell is where
+  /// an insert or paste goes and whose page the page commands take.
+  void DoRoomEdit(uint32_t id, uint32_t page, uint32_t column, uint32_t row);
+  /// The same at the object view's cursor (or the first cell of its shown page).
+  void DoRoomEditAtCursor(uint32_t id);
   /// Writes a finished demo into the image, with its undo snapshot and status message.
   void ApplyFinishedDemo(const DemoTables& tables);
   /// Says in the status bar that a demo is being recorded and how many entries are left.
