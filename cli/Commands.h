@@ -62,5 +62,6 @@ inline constexpr const char* EDIT_USAGE =
     "[--insert-page ROOM P] [--remove-page ROOM P [--delete-objects]]... (--enemies after --delete, --insert or "
     "--paste works on the enemy list)";
 int CommandPlay(const CommandContext& context);
+int CommandPatch(const CommandContext& context);
 
 }  // namespace bw::cli

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Commands.h"
+#include "rom/Translate.h"
 
 namespace bw::cli {
 
@@ -42,6 +43,9 @@ constexpr Command COMMANDS[] = {
      2, "-o --page= --halfway --frames= --input= --state= --second-quest --ram= --wav=",
      "a test play without a window, as the editor starts it; writes the last frame (and the RAM, the sound)",
      CommandPlay},
+    {"patch", "create ORIGINAL EDITED -o OUT.bps|OUT.ips", 3, "-o",
+     "writes the differences of EDITED from ORIGINAL as a BPS or IPS patch", CommandPatch},
+    {"patch", "apply ORIGINAL PATCH -o OUT.nes", 3, "-o", "writes ORIGINAL with the patch applied", CommandPatch},
 };
 
 void PrintHelp(std::ostream& out) {
@@ -55,6 +59,8 @@ void PrintHelp(std::ostream& out) {
   out << "\nROM is an iNES image of the game; ROOM is a hexadecimal room id (e.g. 25); PAGE is 0-255.\n"
          "WHERE is a level as the room list names it (e.g. 5-3) or a room id. An input FILE has a line\n"
          "per frame with the buttons held (A B Select Start Up Down Left Right, or U D L R; - for none).\n";
+  out << "--lang ja|en anywhere chooses the language of names and messages (default: the editor's choice,\n"
+         "else the system's locale).\n";
 }
 
 }  // namespace
@@ -69,7 +75,8 @@ const std::string* CommandArgs::Value(const std::string& option) const {
 }
 
 int Fail(const CommandContext& context, const std::string& what, const std::string& reason) {
-  context.err << "brickwright-cli: " << what << ": " << reason << "\n";
+  // A reason is one of the program's texts (or already composed): shown in the chosen language.
+  context.err << "brickwright-cli: " << what << ": " << Tr(reason) << "\n";
   return 1;
 }
 
@@ -78,12 +85,22 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     PrintHelp(args.empty() ? err : out);
     return args.empty() ? 2 : 0;
   }
+  // A command with actions has one entry per action, whose usage begins with the action's word.
   const Command* command = nullptr;
+  std::string usages;
   for (const Command& candidate : COMMANDS) {
-    if (args[0] == candidate.name) command = &candidate;
+    if (args[0] != candidate.name) continue;
+    usages += std::string("usage: brickwright-cli ") + candidate.name + " " + candidate.usage + "\n";
+    std::string word = std::string(candidate.usage).substr(0, std::string(candidate.usage).find(' '));
+    bool isAction = std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!isAction || (args.size() > 1 && args[1] == word)) command = &candidate;
   }
   if (!command) {
-    err << "brickwright-cli: unknown command \"" << args[0] << "\" (see --help)\n";
+    if (!usages.empty()) {
+      err << usages;
+    } else {
+      err << "brickwright-cli: unknown command \"" << args[0] << "\" (see --help)\n";
+    }
     return 2;
   }
   CommandArgs parsed;

@@ -108,7 +108,7 @@ bool Apply(const CommandContext& context, Workspace& ws, const Operation& operat
     ObjectClip clip;
     std::string error;
     if (!ParseClipText(operation.values[2], clip, error)) {
-      Fail(context, operation.Text(), Format(texts::EDIT_BAD_TEXT, error.c_str()));
+      Fail(context, operation.Text(), Format(Tr(texts::EDIT_BAD_TEXT), error.c_str()));
       return false;
     }
     result = PasteObjects(ws, kind, room, number, -1, clip);

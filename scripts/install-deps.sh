@@ -10,12 +10,12 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # 6502 assembler for the emulator's test programs
   cc65
-  # PNG output of the command-line tool and the emulator's screenshots; CRC-32 of state files
+  # PNG output of the command-line tool and the emulator's screenshots; CRC-32 of state files and patches
   libpng-dev zlib1g-dev
   # the desktop editor: Qt 6 Widgets, SDL2 for the joystick, a font for the Japanese interface
   qt6-base-dev libgl-dev libsdl2-dev fonts-ipafont-gothic
-  # Qt's own dialogs and buttons in Japanese
-  qt6-translations-l10n
+  # the English translation (lupdate, lrelease) and Qt's own Japanese texts
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   # running the editor without a display
   xvfb xauth
 )

@@ -9,6 +9,7 @@
 #include "app/core/ProgramName.h"
 #include "platform/DialogPlacement.h"
 #include "platform/Texts.h"
+#include "platform/UiText.h"
 #include "rom/Texts.h"
 
 namespace bw {
@@ -32,7 +33,7 @@ class RomFileDialog : public QFileDialog {
       QFileInfo target(files.first());
       if (target.exists() && !target.isWritable()) {
         QMessageBox::warning(this, QString::fromUtf8(PROGRAM_NAME),
-                             QString::fromUtf8(platformtexts::READ_ONLY_TARGET).arg(target.fileName()));
+                             Text(platformtexts::READ_ONLY_TARGET).arg(target.fileName()));
         return;
       }
     }
@@ -51,16 +52,32 @@ FileDialogResult RunFileDialog(QWidget* owner, const FileDialogRequest& request)
   RomFileDialog dialog(owner);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   const bool png = request.kind == FileDialogKind::ExportPng;
-  dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("nes"));
-  QStringList filters{QString::fromUtf8(png ? platformtexts::FILTER_PNG : texts::FILTER_INES)};
-  if (request.kind == FileDialogKind::Open || request.kind == FileDialogKind::ImportChr) {
-    filters << QString::fromUtf8(texts::FILTER_ALL);
+  const bool patchFile = request.kind == FileDialogKind::SavePatch || request.kind == FileDialogKind::OpenPatch;
+  dialog.setDefaultSuffix(png ? QStringLiteral("png") : patchFile ? QStringLiteral("bps") : QStringLiteral("nes"));
+  QStringList filters;
+  if (png) {
+    filters << Text(platformtexts::FILTER_PNG);
+  } else if (request.kind == FileDialogKind::SavePatch) {
+    filters << Text(platformtexts::FILTER_BPS) << Text(platformtexts::FILTER_IPS);
+    // The suffix added to a bare name follows the chosen format.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
+      dialog.setDefaultSuffix(filter == filters.last() ? QStringLiteral("ips") : QStringLiteral("bps"));
+    });
+  } else if (request.kind == FileDialogKind::OpenPatch) {
+    filters << Text(platformtexts::FILTER_PATCHES) << Text(texts::FILTER_ALL);
+  } else {
+    filters << Text(texts::FILTER_INES);
+    if (request.kind != FileDialogKind::SaveAs) filters << Text(texts::FILTER_ALL);
   }
   dialog.setNameFilters(filters);
   if (!request.initialFolder.empty()) dialog.setDirectory(QString::fromStdString(request.initialFolder));
-  if (png) dialog.setWindowTitle(QString::fromUtf8(platformtexts::EXPORT_MAP_TITLE));
+  if (!request.initialFile.empty()) dialog.selectFile(QString::fromStdString(request.initialFile));
+  if (png) dialog.setWindowTitle(Text(platformtexts::EXPORT_MAP_TITLE));
+  if (request.kind == FileDialogKind::PatchOriginal) dialog.setWindowTitle(Text(platformtexts::PATCH_ORIGINAL_TITLE));
+  if (request.kind == FileDialogKind::SavePatch) dialog.setWindowTitle(Text(platformtexts::PATCH_SAVE_TITLE));
+  if (request.kind == FileDialogKind::OpenPatch) dialog.setWindowTitle(Text(platformtexts::PATCH_OPEN_TITLE));
   QCheckBox* whole = nullptr;
-  if (request.kind == FileDialogKind::SaveAs || png) {
+  if (request.kind == FileDialogKind::SaveAs || request.kind == FileDialogKind::SavePatch || png) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
   } else if (request.kind == FileDialogKind::Folder) {
@@ -72,9 +89,9 @@ FileDialogResult RunFileDialog(QWidget* owner, const FileDialogRequest& request)
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
   if (request.kind == FileDialogKind::ImportChr) {
-    dialog.setWindowTitle(QString::fromUtf8(texts::CHR_IMPORT_TITLE));
+    dialog.setWindowTitle(Text(texts::CHR_IMPORT_TITLE));
     // The import's own control sits below the standard ones.
-    whole = new QCheckBox(QString::fromUtf8(texts::CHR_IMPORT_WHOLE), &dialog);
+    whole = new QCheckBox(Text(texts::CHR_IMPORT_WHOLE), &dialog);
     whole->setObjectName(QStringLiteral("2052"));
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(whole, grid->rowCount(), 0, 1, -1);
   }

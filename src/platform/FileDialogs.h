@@ -1,20 +1,26 @@
 #pragma once
 // The file dialogs: open, save as, the CHR import with its check box 2052, the saving of a map
-// picture as PNG, and the choice of a folder (where screenshots go).
+// picture as PNG, the choice of a folder (where screenshots go), and those of the patch commands
+// (the unmodified original, the patch to save, the patch to apply).
 // Tests install a hook that answers in place of the user.
 
 #include <functional>
 #include <string>
+#include <utility>
 
 class QWidget;
 
 namespace bw {
 
-enum class FileDialogKind { Open, SaveAs, ImportChr, ExportPng, Folder };
+enum class FileDialogKind { Open, SaveAs, ImportChr, ExportPng, Folder, PatchOriginal, SavePatch, OpenPatch };
 
 struct FileDialogRequest {
-  FileDialogKind kind = FileDialogKind::Open;
+  FileDialogRequest(FileDialogKind kind = FileDialogKind::Open, std::string initialFolder = {},
+                    std::string initialFile = {})
+      : kind(kind), initialFolder(std::move(initialFolder)), initialFile(std::move(initialFile)) {}
+  FileDialogKind kind;
   std::string initialFolder;  // empty: the platform's choice
+  std::string initialFile;    // preselected, when not empty
 };
 
 struct FileDialogResult {

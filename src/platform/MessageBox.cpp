@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "app/core/ProgramName.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
@@ -33,7 +34,7 @@ MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request) {
   if (Hook()) return Hook()(request);
   QMessageBox box(owner);
   box.setWindowTitle(QString::fromUtf8(PROGRAM_NAME));
-  box.setText(QString::fromUtf8(request.text));
+  box.setText(Text(Tr(request.text)));
   switch (request.icon) {
     case MessageIcon::None:
       break;

@@ -21,8 +21,8 @@ std::string AreaStartLine(const Workspace& ws, uint32_t k) {
   // Bit 7 is not part of the room: an entry with it set is numbered like its room.
   AreaPlace place;
   PlaceOfArea(ws, k % AREA_COUNT, stored & 0x7F, place);
-  return Format(texts::AREA_START_LINE, place.world + 1, place.areaInWorld + 1, stored,
-                texts::AREA_TYPE_NAMES[AreaTypeOf(stored)]);
+  return Format(Tr(texts::AREA_START_LINE), place.world + 1, place.areaInWorld + 1, stored,
+                Tr(texts::AREA_TYPE_NAMES[AreaTypeOf(stored)]));
 }
 
 int32_t MoveAreaStartUp(Workspace& ws, AreaStartSession& session, int32_t s) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -475,5 +476,13 @@ bool RestoreInterruptedSave(const std::string&, const std::string&) {
 void DiscardInterruptedSave(const std::string&) {}
 
 #endif
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  // Through the same guarded read as images: regular files only, never blocking, size-bounded.
+  constexpr size_t MAX_BYTES = 16u << 20;
+  if (ReadRegularFile(path, MAX_BYTES, bytes) == FileReadError::None) return true;
+  bytes.clear();
+  return false;
+}
 
 }  // namespace bw

@@ -62,4 +62,7 @@ std::string StateFileFor(const std::string& kind, const std::string& path, const
 /// 64-bit FNV-1a of `bytes`: names state files after a path, and tells contents apart.
 uint64_t ContentHash(std::string_view bytes);
 
+/// The whole content of a file; false (and `bytes` empty) when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& bytes);
+
 }  // namespace bw

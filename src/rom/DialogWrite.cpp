@@ -51,12 +51,12 @@ bool ReadSelectedRecord(const Workspace& ws, ListKind kind, SelectedRecord& reco
 }
 
 std::string RecordOffsetText(const SelectedRecord& record) {
-  return Format(texts::EDIT_BYTE_OFFSET, record.offset);
+  return Format(Tr(texts::EDIT_BYTE_OFFSET), record.offset);
 }
 
 std::string RecordBinaryText(const SelectedRecord& record) {
   const BadguysCommand& b = record.bytes;
-  return record.length == 3 ? Format(texts::EDIT_BINARY_3, b[0], b[1], b[2]) : Format(texts::EDIT_BINARY_2, b[0], b[1]);
+  return record.length == 3 ? Format(Tr(texts::EDIT_BINARY_3), b[0], b[1], b[2]) : Format(Tr(texts::EDIT_BINARY_2), b[0], b[1]);
 }
 
 }  // namespace bw

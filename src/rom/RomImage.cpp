@@ -33,7 +33,7 @@ RomFileResult Failure(RomFileError error, std::string reason = {}) {
 // A file too short for what its header says: the message gives its size and the size needed.
 RomFileResult TooShort(size_t size, size_t needed) {
   return Failure(RomFileError::FormatError,
-                 Format(texts::FORMAT_SIZE, (unsigned long long)size, (unsigned long long)needed));
+                 Format(Tr(texts::FORMAT_SIZE), (unsigned long long)size, (unsigned long long)needed));
 }
 
 constexpr uint8_t INES_MAGIC[4] = {'N', 'E', 'S', 0x1A};
@@ -84,7 +84,7 @@ std::string HeaderProblem(const uint8_t* header, bool requireVerticalMirroring) 
   if (std::memcmp(header, INES_MAGIC, 4) != 0) return texts::FORMAT_NOT_INES;
   if (header[4] != 2 || header[5] != 1) {
     unsigned mapper = (header[6] >> 4) | (header[7] & 0xF0);
-    return Format(texts::FORMAT_LAYOUT, mapper, unsigned(header[4]), unsigned(header[5]));
+    return Format(Tr(texts::FORMAT_LAYOUT), mapper, unsigned(header[4]), unsigned(header[5]));
   }
   if (requireVerticalMirroring && !(header[6] & FLAG_VERTICAL_MIRRORING)) return texts::FORMAT_MIRRORING;
   return {};
@@ -221,7 +221,7 @@ RomFileResult ImportChrRom(RomImage& rom, UndoSnapshot& undo, const std::string&
   std::memcpy(rom.chr.data(), source.data(), count);
   RomFileResult result;
   result.ok = true;
-  result.logLine = Format(texts::LOG_CHR_IMPORTED, path.c_str(), count);
+  result.logLine = Format(Tr(texts::LOG_CHR_IMPORTED), path.c_str(), count);
   return result;
 }
 

@@ -86,6 +86,12 @@ RomFileResult LoadRomImage(RomImage& rom, const std::string& path);
 /// are the caller's).
 RomFileResult ParseRomBytes(RomImage& rom, std::string_view bytes);
 
+/// The same checks and reading for an image held in memory (a patched copy); `path` and the
+/// file time are left alone.
+inline RomFileResult LoadRomImageBytes(RomImage& rom, std::string_view bytes) {
+  return ParseRomBytes(rom, bytes);
+}
+
 /// Writes header, trainer (if any), PRG, CHR and the trailing bytes to `path` so that the file
 /// holds either its old or its new content whatever happens (WriteFileAtomically). Clears `modified` and takes the file time on success.
 bool SaveRomImage(RomImage& rom, const std::string& path);

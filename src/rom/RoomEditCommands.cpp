@@ -151,7 +151,7 @@ RoomEditOutcome PasteObjectsAt(Workspace& ws, const std::string& text, uint32_t 
     int32_t column;
   } context{{}, page, column};
   std::string error;
-  if (!ParseClipText(text, context.clip, error)) return {false, Format(texts::EDIT_BAD_TEXT, error.c_str())};
+  if (!ParseClipText(text, context.clip, error)) return {false, Format(Tr(texts::EDIT_BAD_TEXT), error.c_str())};
   auto operation = [](Workspace& w, void* c) {
     auto* paste = static_cast<Context*>(c);
     return PasteObjects(w, CurrentKind(w), CURRENT_ROOM, paste->page, paste->column, paste->clip);
@@ -215,7 +215,7 @@ RoomEditOutcome RemovePageAt(Workspace& ws, uint32_t page, bool confirmed) {
 
 std::string FreeSpaceText(const Workspace& ws, int room) {
   FreeSpace space = FreeSpaceOf(ws, room);
-  return Format(texts::FREE_SPACE_STATUS, space.regionFree, space.terrainBytes, LIST_RECORD_LIMIT, space.enemyBytes,
+  return Format(Tr(texts::FREE_SPACE_STATUS), space.regionFree, space.terrainBytes, LIST_RECORD_LIMIT, space.enemyBytes,
                 LIST_RECORD_LIMIT);
 }
 

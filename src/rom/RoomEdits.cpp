@@ -258,9 +258,9 @@ std::string EditResultMessage(const EditResult& result) {
     case EDIT_NOTHING:
       return texts::EDIT_NOTHING;
     case EDIT_REGION_FULL:
-      return Format(texts::EDIT_REGION_FULL, result.missing);
+      return Format(Tr(texts::EDIT_REGION_FULL), result.missing);
     case EDIT_LIST_FULL:
-      return Format(texts::EDIT_LIST_FULL, result.missing);
+      return Format(Tr(texts::EDIT_LIST_FULL), result.missing);
     case EDIT_PAGES:
       return texts::EDIT_PAGES;
     case EDIT_NOT_LEVEL_DATA:
@@ -272,7 +272,7 @@ std::string EditResultMessage(const EditResult& result) {
     case EDIT_WRONG_KIND:
       return texts::EDIT_WRONG_KIND;
     default:
-      return Format(texts::EDIT_BAD_TEXT, "");
+      return Format(Tr(texts::EDIT_BAD_TEXT), "");
   }
 }
 
@@ -354,7 +354,7 @@ bool ParseClipText(const std::string& text, ObjectClip& clip, std::string& error
     }
     ObjectClip::Entry entry;
     if (!ParseClipLine(current, entry) || !IsInsertableRecord(clip.kind, entry.bytes)) {
-      error = Format(texts::CLIP_BAD_LINE, number, current.c_str());
+      error = Format(Tr(texts::CLIP_BAD_LINE), number, current.c_str());
       return false;
     }
     entry.bytes[1] &= 0x7F;

@@ -270,7 +270,7 @@ struct RoomListBuilder {
       child.page = cursor.Byte(2) & 0x1F;
       child.isAreaEntry = false;
       child.depth = parent.depth + 1;
-      child.text = Format(texts::ROOM_LIST_TRANSFER, child.roomId, int(child.page));
+      child.text = Format(Tr(texts::ROOM_LIST_TRANSFER), child.roomId, int(child.page));
       list.push_back(child);
       Expand(child);
     }
@@ -292,7 +292,7 @@ std::vector<RoomListEntry> BuildRoomList(Workspace& ws, int* preselected) {
     entry.world = place.world;
     entry.areaInWorld = place.areaInWorld;
     entry.roomInWorld = place.roomInWorld;
-    entry.text = Format(texts::ROOM_LIST_AREA, entry.world + 1, entry.areaInWorld + 1, int(k), entry.roomId);
+    entry.text = Format(Tr(texts::ROOM_LIST_AREA), entry.world + 1, entry.areaInWorld + 1, int(k), entry.roomId);
     list.push_back(entry);
     RoomListBuilder builder{ws, list, {entry.roomId}};
     builder.Expand(entry);

@@ -17,7 +17,21 @@ RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path) {
   ClearUndo(ws);
   ws.rom.modified = false;
   ResetRoomSelection(ws);
-  result.logLine = Format(texts::LOG_OPENED, ws.rom.path.c_str());
+  result.logLine = Format(Tr(texts::LOG_OPENED), ws.rom.path.c_str());
+  return result;
+}
+
+RomFileResult OpenWorkspaceImageBytes(Workspace& ws, std::string_view bytes, const std::string& name) {
+  auto checked = std::make_unique<RomImage>();
+  RomFileResult result = LoadRomImageBytes(*checked, bytes);
+  if (!result.ok) return result;
+  ClearUndo(ws);
+  ws.rom = *checked;
+  ws.rom.path.clear();
+  ws.rom.fileTimeValid = false;
+  ws.rom.modified = true;
+  ResetRoomSelection(ws);
+  result.logLine = Format(Tr(texts::LOG_OPENED), name.c_str());
   return result;
 }
 

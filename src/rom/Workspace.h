@@ -30,6 +30,12 @@ namespace bw {
 /// part.
 RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path);
 
+/// Opens an image that exists only in memory (a patched copy of an original). The bytes are
+/// checked before anything changes, so a refused image leaves the workspace as it was; an
+/// accepted one has no path and counts as modified, so it is not lost unsaved. `name` is what
+/// the log line calls it.
+RomFileResult OpenWorkspaceImageBytes(Workspace& ws, std::string_view bytes, const std::string& name);
+
 /// Saves the image and marks the history's current step as the saved one (the history stays).
 bool SaveWorkspaceImage(Workspace& ws, const std::string& path);
 

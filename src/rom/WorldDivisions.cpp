@@ -39,7 +39,7 @@ void UpdateWorldDivisions(Workspace& ws, bool takeSnapshot) {
 
 std::string WorldDivisionsLogLine(const RomImage& rom) {
   auto at = [&rom](uint32_t i) { return rom.At(WORLD_START_TABLE + i); };
-  return Format(texts::LOG_WORLD_DIVISIONS, at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
+  return Format(Tr(texts::LOG_WORLD_DIVISIONS), at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
 }
 
 }  // namespace bw

@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+#include "platform/UiText.h"
+
 class QDialog;
 class QDialogButtonBox;
 class QLabel;
@@ -15,12 +17,6 @@ namespace bw {
 
 class UpDownControl;
 
-inline QString Text(const char* text) {
-  return QString::fromUtf8(text);
-}
-inline QString Text(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 /// Gives `widget` its control id as objectName.
 template <typename T>

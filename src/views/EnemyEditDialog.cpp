@@ -251,7 +251,7 @@ void EnemyEditDialog::Confirm() {
     return;
   }
   const EnemyInputProblem problem = FindEnemyInputProblem(input);
-  const std::string range = Format(viewtexts::FIELD_RANGE, (long long)problem.lowest, (long long)problem.highest);
+  const std::string range = Format(Tr(viewtexts::FIELD_RANGE), (long long)problem.lowest, (long long)problem.highest);
   switch (problem.field) {
     case EnemyField::Column: RefuseAt(mColumn, range); break;
     case EnemyField::Row: RefuseAt(mRow, range); break;

@@ -16,6 +16,7 @@
 #include "app/core/Texts.h"
 #include "rom/Format.h"
 #include "rom/Selection.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
@@ -48,7 +49,7 @@ ObjectListWindow::ObjectListWindow(EditorSession& state, QWidget* parent) : QWid
   mList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   mList->setColumnCount(COLUMN_COUNT);
   QStringList headers;
-  for (const char* header : apptexts::OBJECT_LIST_HEADERS) headers << QString::fromUtf8(header);
+  for (const char* header : apptexts::OBJECT_LIST_HEADERS) headers << Text(header);
   mList->setHeaderLabels(headers);
   mList->header()->setStretchLastSection(false);
   for (int column = 0; column < COLUMN_COUNT; ++column) {
@@ -76,10 +77,10 @@ uint32_t ObjectListWindow::ContentWidth(int column) const {
       }
       break;
     case 1:
-      samples = {Format(apptexts::OBJECT_LIST_PAGE, 88)};
+      samples = {Format(Tr(apptexts::OBJECT_LIST_PAGE), 88)};
       break;
     case 2:
-      samples = {Format(apptexts::OBJECT_LIST_POSITION, 15, 15)};
+      samples = {Format(Tr(apptexts::OBJECT_LIST_POSITION), 15, 15)};
       break;
     default:
       return OBJLIST_COLWIDTH_DEFAULT[column];

@@ -69,7 +69,7 @@ RoomSettingsDialog::RoomSettingsDialog(Workspace& ws, QWidget* owner) : QDialog(
   areaForm->addRow(MakeLabel(viewtexts::MAP_TYPE, area), mMapType);
   mHalfway = Named(new QComboBox(area), 2001);
   for (int32_t page = 0; page < HALFWAY_PAGE_COUNT; ++page) {
-    mHalfway->addItem(Text(Format(viewtexts::NUMBER_FORMAT, page)));
+    mHalfway->addItem(Text(Format(Tr(viewtexts::NUMBER_FORMAT), page)));
   }
   QLabel* halfwayLabel = MakeLabel(viewtexts::HALFWAY_PAGE, area, 2162);
   areaForm->addRow(halfwayLabel, mHalfway);

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <QCoreApplication>
+
 #include "Driver.h"
+#include "i18n/Translations.h"
 #include "RomFixture.h"
 #include "emu/RoomRenderer.h"
 #include "rom/Format.h"
@@ -465,6 +468,80 @@ TEST_F(CliPlayTest, RefusesBadArgumentsWithTheReason) {
     EXPECT_EQ(run.code, c.code) << c.err;
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
   }
+}
+
+TEST_F(CliTest, PatchCreateAndApplyReproduceTheEditedImage) {
+  std::string edited = folder.File("edited.nes");
+  std::string bytes = RomFixture().Room(0x20, {0, 0}, {0x6E, 0x42, 0x02}).Room(0x41, {0, 0}).Areas({0x20}).FileBytes();
+  test::WriteBytesToFile(edited, bytes);
+  for (const char* name : {"level.bps", "level.ips"}) {
+    SCOPED_TRACE(name);
+    std::string patch = folder.File(name);
+    CliRun create = RunTool({"patch", "create", rom, edited, "-o", patch});
+    ASSERT_EQ(create.code, 0) << create.err;
+    std::string out = folder.File(std::string("out-") + name + ".nes");
+    CliRun apply = RunTool({"patch", "apply", rom, patch, "-o", out});
+    ASSERT_EQ(apply.code, 0) << apply.err;
+    EXPECT_TRUE(test::ReadFileBytes(out) == bytes);
+  }
+}
+
+TEST_F(CliTest, PatchRefusalsWriteNothing) {
+  std::string other = folder.File("other.nes");
+  test::WriteBytesToFile(other, RomFixture().FileBytes());
+  std::string bps = folder.File("level.bps");
+  ASSERT_EQ(RunTool({"patch", "create", other, rom, "-o", bps}).code, 0);
+  std::string truncated = folder.File("cut.ips");
+  test::WriteBytesToFile(truncated, "PATCH\x01\x02");
+  std::string out = folder.File("out.nes");
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+  };
+  const Case cases[] = {
+      {{"patch", "apply", rom, bps, "-o", out}, 1},              // made for another original
+      {{"patch", "apply", other, truncated, "-o", out}, 1},      // cut short
+      {{"patch", "apply", other, folder.File("none.bps"), "-o", out}, 1},
+      {{"patch", "create", other, rom, "-o", folder.File("level.txt")}, 1},
+      {{"patch", "apply", other, bps}, 1},                       // no output named
+      {{"patch", "merge", other, bps, "-o", out}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1] + " " + c.args[3]);
+    CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.code, c.code);
+    EXPECT_FALSE(run.err.empty());
+  }
+  EXPECT_FALSE(std::filesystem::exists(out));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("level.txt")));
+}
+
+// With English installed (as --lang en does in main), names, descriptions and refusals are
+// English; without it they stay the program's own Japanese.
+TEST_F(CliTest, ObjectNamesAndMessagesFollowTheLanguage) {
+  RomFixture fixture = RomFixture()
+                           .Room(0x20, {0x00, 0x00, 0x10, 0x00, 0x31, 0x07, 0x25, 0x91, 0x0D, 0x05},
+                                 {0x20, 0x37, 0x6E, 0x41, 0x02, 0x8F, 0x03})
+                           .Room(0x41, {0, 0})
+                           .Areas({0x20});
+  test::WriteBytesToFile(rom, fixture.FileBytes());
+  int argc = 1;
+  char name[] = "brickwright-cli";
+  char* argv[] = {name, nullptr};
+  QCoreApplication application(argc, argv);
+  ASSERT_TRUE(InstallLanguage(Language::English));
+  CliRun terrain = RunTool({"objects", rom, "20"});
+  CliRun enemies = RunTool({"objects", rom, "20", "--enemies"});
+  CliRun missing = RunTool({"info", folder.File("none.nes")});
+  UninstallLanguage();
+  for (const char* expected : {"? block (power-up)", "Brick block (10 coins)", "Athletic platform (cannon) of length 2"}) {
+    EXPECT_NE(terrain.out.find(expected), std::string::npos) << terrain.out;
+  }
+  for (const char* expected : {"2 Goombas (row 10)", "Room transfer[41H(Underground),w=1,p=2]", "Page skip command : 03"}) {
+    EXPECT_NE(enemies.out.find(expected), std::string::npos) << enemies.out;
+  }
+  EXPECT_NE(missing.err.find("The file cannot be found."), std::string::npos) << missing.err;
+  EXPECT_NE(RunTool({"objects", rom, "20"}).out.find("ﾚﾝｶﾞﾌﾞﾛｯｸ(10ｺｲﾝ)"), std::string::npos);
 }
 
 }  // namespace

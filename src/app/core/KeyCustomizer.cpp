@@ -37,13 +37,13 @@ KeyOwner AssignKeyWord(KeyCopies& copies, KeyTarget target, uint32_t index, uint
 std::string DuplicateKeyMessage(const KeyOwner& owner) {
   if (owner.index < 0) return {};
   const bool editor = owner.target == KeyTarget::Editor;
-  const char* category = editor ? apptexts::KEY_TARGET_NAMES[0] : apptexts::KEY_TARGET_NAMES[1];
-  const char* name = editor ? apptexts::EDITOR_KEY_NAMES[owner.index] : apptexts::EMULATOR_KEY_NAMES[owner.index];
+  const char* category = editor ? Tr(apptexts::KEY_TARGET_NAMES[0]) : Tr(apptexts::KEY_TARGET_NAMES[1]);
+  const char* name = editor ? Tr(apptexts::EDITOR_KEY_NAMES[owner.index]) : Tr(apptexts::EMULATOR_KEY_NAMES[owner.index]);
   if (owner.target == KeyTarget::Play) {
-    category = apptexts::PLAY_KEY_TARGET_NAME;
-    name = apptexts::PLAY_KEY_NAMES[owner.index];
+    category = Tr(apptexts::PLAY_KEY_TARGET_NAME);
+    name = Tr(apptexts::PLAY_KEY_NAMES[owner.index]);
   }
-  return Format(apptexts::KEY_DUPLICATE, category, name);
+  return Format(Tr(apptexts::KEY_DUPLICATE), category, name);
 }
 
 void ChooseWheelAction(WheelActions& wheel, uint32_t modifier, uint32_t action) {

@@ -14,16 +14,16 @@ ObjectListRow MakeObjectListRow(const CommandCursor& cursor) {
   ObjectListRow row;
   for (uint32_t i = 0; i < cursor.length; ++i) {
     if (i > 0) row.binary += ' ';
-    row.binary += Format(apptexts::OBJECT_LIST_BYTE, record[i]);
+    row.binary += Format(Tr(apptexts::OBJECT_LIST_BYTE), record[i]);
   }
-  row.page = Format(apptexts::OBJECT_LIST_PAGE, int(cursor.page));
+  row.page = Format(Tr(apptexts::OBJECT_LIST_PAGE), int(cursor.page));
   if (cursor.kind == ENEMY_LIST) {
     row.position =
-        Format(apptexts::OBJECT_LIST_POSITION, EnemyDisplayColumn(record.data()), EnemyDisplayRow(record.data()));
+        Format(Tr(apptexts::OBJECT_LIST_POSITION), EnemyDisplayColumn(record.data()), EnemyDisplayRow(record.data()));
     row.kind = DescribeBadguysCommand(record.data());
   } else {
     row.position =
-        Format(apptexts::OBJECT_LIST_POSITION, int(TerrainColumn(record.data())), int(TerrainRow(record.data())));
+        Format(Tr(apptexts::OBJECT_LIST_POSITION), int(TerrainColumn(record.data())), int(TerrainRow(record.data())));
     row.kind = DescribeMapCommand(record.data());
   }
   return row;

@@ -105,9 +105,9 @@ void KeepCursorPageOnScreen(ObjectViewState& view, uint32_t shownPage) {
 
 std::string ObjectViewTitle(int32_t firstPage, int32_t extraPages) {
   if (extraPages > 0) {
-    return Format(apptexts::OBJECT_VIEW_TITLE_PAGES, apptexts::OBJECT_VIEW_TITLE, firstPage, firstPage + extraPages);
+    return Format(Tr(apptexts::OBJECT_VIEW_TITLE_PAGES), Tr(apptexts::OBJECT_VIEW_TITLE), firstPage, firstPage + extraPages);
   }
-  return Format(apptexts::OBJECT_VIEW_TITLE_PAGE, apptexts::OBJECT_VIEW_TITLE, firstPage);
+  return Format(Tr(apptexts::OBJECT_VIEW_TITLE_PAGE), Tr(apptexts::OBJECT_VIEW_TITLE), firstPage);
 }
 
 int32_t ClientWidthForPages(int32_t pages, int32_t zoom) {

@@ -77,7 +77,7 @@ std::string OwnToolText(const ViewTool& tool) {
   std::string description =
       tool.kind == ENEMY_LIST ? DescribeBadguysCommand(tool.record.data()) : DescribeMapCommand(tool.record.data());
   if (!tool.withPosition) return description;
-  return Format(apptexts::OBJECT_VIEW_TOOLTIP, tool.page, tool.column, tool.row, description.c_str());
+  return Format(Tr(apptexts::OBJECT_VIEW_TOOLTIP), tool.page, tool.column, tool.row, description.c_str());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ struct TestPlaySettings;
 inline constexpr const char* MDIFRAME_OTHER = "MDIFRAME_OTHER";
 inline constexpr const char* OBJVIEW_SETTING = "OBJVIEW_SETTING";
 inline constexpr const char* MDIFRAME_FILEPATH = "MDIFRAME_FILEPATH";
+// The unmodified original that patches are made against and applied to.
+inline constexpr const char* PATCH_ORIGINAL = "PATCH_ORIGINAL";
 inline constexpr const char* MDIFRAME_WNDPL = "MDIFRAME_WNDPL";
 inline constexpr const char* EMULATOR_WNDPL = "EMULATOR_WNDPL";
 inline constexpr const char* OBJLIST_WNDPL = "OBJLIST_WNDPL";

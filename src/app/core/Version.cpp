@@ -6,7 +6,7 @@
 namespace bw {
 
 std::string VersionText() {
-  return Format(apptexts::VERSION_FORMAT, apptexts::PROGRAM_NAME, VERSION_MAJOR, VERSION_MINOR);
+  return Format(Tr(apptexts::VERSION_FORMAT), apptexts::PROGRAM_NAME, VERSION_MAJOR, VERSION_MINOR);
 }
 
 // The compiler's date already has the wanted shape: "Mmm dd yyyy", a blank before a one-digit day.
@@ -15,7 +15,7 @@ std::string BuildDateText() {
 }
 
 std::vector<std::string> StartBannerLines() {
-  return {Format(apptexts::BANNER_FORMAT, apptexts::PROGRAM_NAME, VERSION_MAJOR, VERSION_MINOR),
+  return {Format(Tr(apptexts::BANNER_FORMAT), apptexts::PROGRAM_NAME, VERSION_MAJOR, VERSION_MINOR),
           apptexts::NOTICE_LINE_1, BuildDateText(), apptexts::NOTICE_LINE_2};
 }
 

@@ -17,12 +17,14 @@
 #include "app/core/IniFile.h"
 #include "app/core/SettingsStore.h"
 #include "app/core/ShellSettings.h"
+#include "app/core/Language.h"
 #include "app/qt/EmulatorCommands.h"
 #include "app/qt/PlayCommands.h"
 #include "app/qt/GameDataCommands.h"
 #include "app/qt/MachineBinding.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/RoomDialogCommands.h"
+#include "i18n/Translations.h"
 
 namespace bw {
 
@@ -135,6 +137,8 @@ int RunApplication(int argc, char** argv) {
   // Qt has taken its own options out of the arguments; what is left is the argument text.
   std::vector<std::string> arguments;
   for (const QString& argument : QApplication::arguments()) arguments.push_back(argument.toStdString());
+  // "--lang ja|en" is ours, not part of the image path.
+  std::string languageOption = TakeLanguageOption(arguments);
   std::vector<const char*> pointers;
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
   std::string imagePath = ImagePathFromCommandLine(ArgumentText(int(pointers.size()), pointers.data()));
@@ -142,6 +146,9 @@ int RunApplication(int argc, char** argv) {
   ShellState state;
   state.store = UserSettingsStore();
   state.iniPath = ProgramFolderFile(INI_FILE_NAME);
+  std::string storedLanguage;
+  ReadSettingText(state.store, LANGUAGE_SETTING, storedLanguage);
+  InstallLanguage(ChooseLanguage(languageOption, storedLanguage, SystemLocaleName()));
   AttachMachine(state);
   std::unique_ptr<MainFrame> frame = CreateMainWindows(state, RequestedShowState(), imagePath);
   FinishStartup(state);

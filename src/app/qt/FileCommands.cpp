@@ -24,6 +24,7 @@
 #include "platform/MessageBox.h"
 #include "rom/AtomicFile.h"
 #include "rom/Format.h"
+#include "rom/Patches.h"
 #include "rom/Texts.h"
 #include "views/DialogControls.h"
 #include "views/ObjectListWindow.h"
@@ -93,7 +94,7 @@ bool MainFrame::ExportMap(const std::string& path, const RoomMapOptions& options
   const bool written = file.open(QIODevice::WriteOnly) &&
                        picture.convertToFormat(QImage::Format_RGB888).save(&file, "PNG") && file.commit();
   if (!written) {
-    ShowMessage(this, Warning(Format(apptexts::EXPORT_MAP_FAILED, path.c_str()).c_str()));
+    ShowMessage(this, Warning(Format(Tr(apptexts::EXPORT_MAP_FAILED), path.c_str()).c_str()));
     return false;
   }
   return true;
@@ -119,7 +120,7 @@ bool MainFrame::OpenRomFile(const std::string& path) {
   if (!result.ok) {
     // The image on screen stays as it was, emulation included. The path goes to the log here,
     // the reason with the warning.
-    LogEvent(Format(apptexts::LOG_OPEN_FAILED, path.c_str()));
+    LogEvent(Format(Tr(apptexts::LOG_OPEN_FAILED), path.c_str()));
     std::string message = RomFileMessage(result);
     ShowMessage(this, Warning(message.c_str()));
     UpdateMenuState();
@@ -144,8 +145,9 @@ bool MainFrame::ConfirmSaveChanges() {
   switch (ShowMessage(this, question)) {
     case MessageAnswer::Yes:
       // A failed save stops whatever asked, so changes are never discarded unsaved.
+      if (rom.path.empty() && !ChooseSavePath()) return false;
       if (!SaveWorkspaceImage(Ws(), rom.path)) {
-        LogEvent(Format(apptexts::LOG_SAVE_FAILED, rom.path.c_str()));
+        LogEvent(Format(Tr(apptexts::LOG_SAVE_FAILED), rom.path.c_str()));
         ShowMessage(this, {apptexts::CANNOT_OVERWRITE, MessageButtons::Ok, MessageIcon::Warning});
         return false;
       }
@@ -189,12 +191,12 @@ bool MainFrame::SaveCurrentRom() {
   RomImage& rom = Ws().rom;
   std::string before = rom.path;
   if (!SaveWorkspaceImage(Ws(), rom.path)) {
-    LogEvent(Format(apptexts::LOG_SAVE_FAILED, rom.path.c_str()));
+    LogEvent(Format(Tr(apptexts::LOG_SAVE_FAILED), rom.path.c_str()));
     return false;
   }
   RemoveRecovery(before);
   RememberFolder(rom.path);
-  LogEvent(Format(texts::LOG_SAVED, rom.path.c_str()));
+  LogEvent(Format(Tr(texts::LOG_SAVED), rom.path.c_str()));
   ShowStatusMessage(apptexts::STATUS_SAVED);
   return true;
 }
@@ -207,6 +209,11 @@ void MainFrame::UpdateTitle() {
 
 void MainFrame::CommandSave() {
   RomImage& rom = Ws().rom;
+  // An image made from a patch has no file yet: saving asks for one.
+  if (rom.path.empty()) {
+    CommandSaveAs();
+    return;
+  }
   if (mState.confirmOverwrite) {
     // Enter saves: the user just asked to save.
     MessageRequest question{apptexts::OVERWRITE_QUESTION, MessageButtons::YesNo, MessageIcon::Question};
@@ -247,6 +254,70 @@ void MainFrame::CommandImportChr() {
   ChrChanged();
 }
 
+bool MainFrame::ChoosePatchOriginal(std::string& path) {
+  FileDialogRequest request(FileDialogKind::PatchOriginal);
+  ReadSettingText(mState.store, PATCH_ORIGINAL, request.initialFile);
+  if (!request.initialFile.empty()) request.initialFolder = FolderOf(request.initialFile);
+  FileDialogResult chosen = RunFileDialog(this, request);
+  if (!chosen.accepted) return false;
+  WriteSettingText(mState.store, PATCH_ORIGINAL, chosen.path);
+  path = chosen.path;
+  return true;
+}
+
+void MainFrame::CommandCreatePatch() {
+  std::string originalPath;
+  if (!Ws().rom.loaded || !ChoosePatchOriginal(originalPath)) return;
+  std::string original;
+  if (!ReadWholeFile(originalPath, original)) {
+    ShowMessage(this, Warning(PatchErrorText(PatchError::ReadFailed)));
+    return;
+  }
+  FileDialogRequest request(FileDialogKind::SavePatch);
+  ReadSettingText(mState.store, MDIFRAME_FILEPATH, request.initialFolder);
+  FileDialogResult chosen = RunFileDialog(this, request);
+  if (!chosen.accepted) return;
+  PatchError error = WritePatchFile(chosen.path, original, RomFileBytes(Ws().rom));
+  if (error != PatchError::None) {
+    ShowMessage(this, Warning(PatchErrorText(error)));
+    return;
+  }
+  LogWrite(Format(Tr(apptexts::LOG_PATCH_SAVED), chosen.path.c_str()));
+  ShowStatusMessage(apptexts::STATUS_SAVED);
+}
+
+void MainFrame::CommandApplyPatch() {
+  std::string originalPath;
+  if (!ConfirmSaveChanges() || !ChoosePatchOriginal(originalPath)) return;
+  FileDialogRequest request(FileDialogKind::OpenPatch);
+  ReadSettingText(mState.store, MDIFRAME_FILEPATH, request.initialFolder);
+  FileDialogResult chosen = RunFileDialog(this, request);
+  if (!chosen.accepted) return;
+  std::string patched;
+  PatchError error = ApplyPatchFiles(originalPath, chosen.path, patched);
+  if (error != PatchError::None) {
+    ShowMessage(this, Warning(PatchErrorText(error)));
+    return;
+  }
+  Workspace& ws = Ws();
+  if (ws.rom.loaded) StopEmulation(mState.driver);
+  std::string name = Format(Tr(apptexts::PATCHED_IMAGE_NAME), originalPath.c_str(), chosen.path.c_str());
+  RomFileResult result = OpenWorkspaceImageBytes(ws, patched, name);
+  if (!result.ok) {
+    // The patched bytes are no image the editor can open; the current image stays.
+    ShowMessage(this, Warning(RomFileMessage(result).c_str()));
+    return;
+  }
+  if (mState.machine.decodePatterns) mState.machine.decodePatterns(ws.rom);
+  ResetEditorState();
+  ws.rom.modified = true;  // exists only in memory until saved
+  RefreshAllViews();
+  UpdateTitle();
+  UpdateToolbarState();
+  UpdateMenuState();
+  LogWrite(result.logLine);
+}
+
 void MainFrame::CheckOutsideChange() {
   RomImage& rom = Ws().rom;
   if (rom.askingReload || IsFileUnchanged(rom)) return;
@@ -264,7 +335,7 @@ void MainFrame::CheckOutsideChange() {
 bool MainFrame::OfferRecovery() {
   std::optional<Recovery> recovery = FindRecovery();
   if (!recovery) return false;
-  MessageRequest question{Format(apptexts::RECOVERY_QUESTION, recovery->imagePath.c_str()), MessageButtons::YesNo,
+  MessageRequest question{Format(Tr(apptexts::RECOVERY_QUESTION), recovery->imagePath.c_str()), MessageButtons::YesNo,
                           MessageIcon::Question};
   if (ShowMessage(this, question) != MessageAnswer::Yes) {
     RemoveRecovery(recovery->imagePath);
@@ -285,7 +356,7 @@ bool MainFrame::OfferRecovery() {
   UpdateTitle();
   UpdateToolbarState();
   UpdateMenuState();
-  LogEvent(Format(apptexts::LOG_RECOVERED, ws.rom.path.c_str()));
+  LogEvent(Format(Tr(apptexts::LOG_RECOVERED), ws.rom.path.c_str()));
   return true;
 }
 

@@ -99,6 +99,12 @@ void MainFrame::DoCommand(uint32_t id) {
     case CMD_IMPORT_CHR:
       CommandImportChr();
       break;
+    case CMD_CREATE_PATCH:
+      CommandCreatePatch();
+      break;
+    case CMD_APPLY_PATCH:
+      CommandApplyPatch();
+      break;
     case CMD_UNDO:
     case CMD_REDO:
     case CMD_CUT:
@@ -167,7 +173,7 @@ void MainFrame::DoCommand(uint32_t id) {
       MessageRequest question{apptexts::WORLD_DIVISION_QUESTION, MessageButtons::OkCancel, MessageIcon::Information};
       if (ShowMessage(this, question) == MessageAnswer::Cancel || !RunHook(id)) break;
       const RomImage& rom = Ws().rom;
-      LogWrite(Format(apptexts::WORLD_DIVISION_LOG, rom.At(0x9CB4), rom.At(0x9CB5), rom.At(0x9CB6), rom.At(0x9CB7),
+      LogWrite(Format(Tr(apptexts::WORLD_DIVISION_LOG), rom.At(0x9CB4), rom.At(0x9CB5), rom.At(0x9CB6), rom.At(0x9CB7),
                       rom.At(0x9CB8), rom.At(0x9CB9), rom.At(0x9CBA), rom.At(0x9CBB)));
       break;
     }

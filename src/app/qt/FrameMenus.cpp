@@ -17,6 +17,7 @@
 #include "app/qt/MainFrame.h"
 #include "views/ObjectViewWindow.h"
 #include "rom/Format.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
@@ -34,7 +35,7 @@ void MainFrame::BuildMenu() {
     return QString();
   };
   for (size_t popup = 0; popup < std::size(MENU_POPUPS); ++popup) {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(apptexts::MENU_POPUP_TITLES[popup]));
+    QMenu* menu = bar->addMenu(Text(apptexts::MENU_POPUP_TITLES[popup]));
     // Every opening brings the items up to date, as the accelerators do before they act.
     connect(menu, &QMenu::aboutToShow, this, &MainFrame::UpdateMenuState);
     for (uint32_t id : MENU_POPUPS[popup]) {
@@ -42,8 +43,7 @@ void MainFrame::BuildMenu() {
         menu->addSeparator();
         continue;
       }
-      QAction* action =
-          menu->addAction(QString::fromUtf8(apptexts::TextOf(apptexts::MENU_TEXTS, id)) + shortcut(id));
+      QAction* action = menu->addAction(Text(apptexts::TextOf(apptexts::MENU_TEXTS, id)) + shortcut(id));
       action->setObjectName(QString::number(id));
       action->setData(id);
       if (id == CMD_TERRAIN || id == CMD_ENEMIES) {
@@ -105,9 +105,9 @@ void MainFrame::CreateToolBar() {
     }
     const uint32_t id = entry.command;
     QAction* action = mToolBar->addAction(QIcon(ToolbarImage(entry.image)),
-                                          QString::fromUtf8(apptexts::TextOf(apptexts::TOOLBAR_TIPS, id)));
+                                          Text(apptexts::TextOf(apptexts::TOOLBAR_TIPS, id)));
     action->setObjectName(QString::number(id));
-    action->setToolTip(QString::fromUtf8(apptexts::TextOf(apptexts::TOOLBAR_TIPS, id)));
+    action->setToolTip(Text(apptexts::TextOf(apptexts::TOOLBAR_TIPS, id)));
     action->setCheckable(entry.kind != ToolKind::Push);
     if (entry.kind == ToolKind::GroupedCheck) modeButtons->addAction(action);
     connect(action, &QAction::triggered, this, [this, id] { DoCommand(id); });
@@ -149,9 +149,9 @@ void MainFrame::UpdateMenuState() {
   MenuAction(CMD_TOGGLE_OVERVIEW)->setChecked(!mDestroying && mOverviewFrame && mOverviewFrame->isVisible());
   // Each item shows the key that sends it now, after a tab, as menus do.
   for (auto& [id, action] : mMenuActions) {
-    std::string text = id == CMD_UNDO   ? Format(apptexts::UNDO_MENU_TEXT, UndoLabel(ws).c_str())
-                       : id == CMD_REDO ? Format(apptexts::REDO_MENU_TEXT, RedoLabel(ws).c_str())
-                                        : std::string(apptexts::TextOf(apptexts::MENU_TEXTS, id));
+    std::string text = id == CMD_UNDO   ? Format(Tr(apptexts::UNDO_MENU_TEXT), Tr(UndoLabel(ws)))
+                       : id == CMD_REDO ? Format(Tr(apptexts::REDO_MENU_TEXT), Tr(RedoLabel(ws)))
+                                        : std::string(Tr(apptexts::TextOf(apptexts::MENU_TEXTS, id)));
     std::string shortcut = ShortcutText(mState.accelerators, id);
     for (uint32_t i = 0; shortcut.empty() && i < PLAY_KEY_COUNT; ++i) {
       if (PLAY_KEY_TABLE[i].command == id) shortcut = KeyWordText(mState.playKeys[i]);

@@ -20,6 +20,7 @@
 #include "rom/Format.h"
 #include "rom/Texts.h"
 #include "views/ObjectViewWindow.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
@@ -56,9 +57,6 @@ constexpr int BOWSER_WORLD_LIST = 2135, BOWSER_TYPE_LIST = 2134;
 constexpr int PIRANHA_BOX = 2032, ROUND_OBJECT_LIST = 2033;
 constexpr int TIME_LIMIT_LISTS[3] = {2034, 2035, 2036};
 
-QString Text(const char* text) {
-  return QString::fromUtf8(text);
-}
 
 template <typename T>
 T* Named(T* widget, int id) {
@@ -88,7 +86,7 @@ QListWidget* WorldList(QWidget* page, int id) {
 
 void FillWorldList(QListWidget* list, uint32_t worlds) {
   for (uint32_t world = 1; world <= worlds; ++world) {
-    list->addItem(QString::fromStdString(Format(apptexts::WORLD_ITEM_FORMAT, int(world))));
+    list->addItem(QString::fromStdString(Format(Tr(apptexts::WORLD_ITEM_FORMAT), int(world))));
   }
 }
 
@@ -274,7 +272,7 @@ void GameSettingsSheet::InitialisePage(int page) {
       for (uint32_t which = 0; which < 3; ++which) {
         auto* list = Control<QComboBox>(page, TIME_LIMIT_LISTS[which]);
         for (int hundreds = 0; hundreds <= 9; ++hundreds) {
-          list->addItem(QString::fromStdString(Format(apptexts::TIME_LIMIT_ENTRY_FORMAT, hundreds * 100)));
+          list->addItem(QString::fromStdString(Format(Tr(apptexts::TIME_LIMIT_ENTRY_FORMAT), hundreds * 100)));
         }
         int32_t choice = TimeLimitChoice(ws.rom, which);
         if (choice == TIME_LIMIT_UNKNOWN) list->addItem(Text(apptexts::TIME_LIMIT_UNKNOWN));

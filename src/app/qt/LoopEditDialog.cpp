@@ -13,14 +13,12 @@
 #include "platform/MessageBox.h"
 #include "rom/CastleLoops.h"
 #include "rom/Format.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
 namespace {
 
-QString Text(const char* text) {
-  return QString::fromUtf8(text);
-}
 
 }  // namespace
 
@@ -76,7 +74,7 @@ void LoopEditDialog::Confirm() {
   const int32_t bad = FindBadLoopField(fields);
   if (bad < 0) return;
   const LoopField& field = LOOP_FIELDS[size_t(bad)];
-  ShowMessage(this, {Format(apptexts::LOOP_FIELD_INVALID, field.label, unsigned(field.count)), MessageButtons::Ok,
+  ShowMessage(this, {Format(Tr(apptexts::LOOP_FIELD_INVALID), field.label, unsigned(field.count)), MessageButtons::Ok,
                      MessageIcon::Warning});
   mFields[size_t(bad)]->setFocus();
   mFields[size_t(bad)]->selectAll();

@@ -1,5 +1,7 @@
 #include "app/qt/MainFrame.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -30,6 +32,7 @@
 #include "views/ObjectListWindow.h"
 #include "views/ObjectViewWindow.h"
 #include "views/OverviewWindow.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
@@ -39,7 +42,7 @@ constexpr int SPLITTER_HEIGHT = 5;
 
 MainFrame::MainFrame(ShellState& state, QWidget* parent) : QMainWindow(parent), mState(state) {
   setObjectName(QStringLiteral("MDIFRAME"));
-  setWindowTitle(QString::fromUtf8(apptexts::PROGRAM_NAME));
+  setWindowTitle(Text(apptexts::PROGRAM_NAME));
   setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
   // Without a stored placement the frame takes most of the screen, centred on it.
@@ -114,7 +117,7 @@ void MainFrame::CreateChildren() {
                          Qt::WindowFlags flags) {
     frame->setWidget(child);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
-    frame->setWindowTitle(QString::fromUtf8(title));
+    frame->setWindowTitle(Text(title));
     frame->setWindowIcon(icon);
     mMdi->addSubWindow(frame);
     frame->setWindowFlags(flags);  // only once in the area do the flags stay as given
@@ -402,7 +405,7 @@ void MainFrame::InstallEditorViews() {
   };
   views.refreshAllViews = [this] { RefreshAllViews(); };
   views.updateStatusLocation = [this] { UpdateStatusLocation(); };
-  views.editRefused = [this](const char* why) { LogEvent(Format(apptexts::LOG_EDIT_REFUSED, why)); };
+  views.editRefused = [this](const char* why) { LogEvent(Format(Tr(apptexts::LOG_EDIT_REFUSED), why)); };
 }
 
 void MainFrame::ChrChanged() {
@@ -451,7 +454,7 @@ void MainFrame::TestPlayFromCell(uint32_t page, uint32_t column, uint32_t row) {
 void MainFrame::ShowDemoProgress(uint32_t entriesLeft) {
   // A progress report queued before the recording ended or was given up is old news.
   if (!mState.nes || !mState.nes->demoRecording) return;
-  ShowStatusMessage(Format(apptexts::DEMO_RECORDING_PROGRESS, entriesLeft));
+  ShowStatusMessage(Format(Tr(apptexts::DEMO_RECORDING_PROGRESS), entriesLeft));
 }
 
 void MainFrame::ApplyFinishedDemo(const DemoTables& tables) {
@@ -497,7 +500,7 @@ bool MainFrame::LogEvent(const std::string& text) {
 }
 
 void MainFrame::LogTestPlayStart() {
-  LogEvent(Format(apptexts::LOG_TEST_PLAY_STARTED, unsigned(CurrentRoom(Ws()))));
+  LogEvent(Format(Tr(apptexts::LOG_TEST_PLAY_STARTED), unsigned(CurrentRoom(Ws()))));
 }
 
 void MainFrame::RefillLogEdit() {
@@ -511,7 +514,7 @@ void MainFrame::WriteStartBanner() {
 void MainFrame::ShowStatusMessage(const std::string& text) {
   if (!mStatusBar) return;
   QTime now = QTime::currentTime();
-  mStatusParts[0]->setText(QString::fromStdString(StampedStatusMessage(now.hour(), now.minute(), now.second(), text)));
+  mStatusParts[0]->setText(QString::fromStdString(StampedStatusMessage(now.hour(), now.minute(), now.second(), Tr(text))));
 }
 
 void MainFrame::UpdateStatusLocation() {
@@ -519,6 +522,10 @@ void MainFrame::UpdateStatusLocation() {
   std::string location = StatusLocationText(*mState.ws);
   if (!location.empty()) location += "  " + FreeSpaceText(*mState.ws, CURRENT_ROOM);
   mStatusParts[1]->setText(QString::fromStdString(location));
+  // The part is as wide as the location sample, and wider when the text with the free space
+  // needs it, so that no language's text is cut.
+  int sample = fontMetrics().horizontalAdvance(QString::fromUtf8(apptexts::STATUS_LOCATION_SAMPLE)) + 1;
+  mStatusParts[1]->setFixedWidth(std::max(sample, mStatusParts[1]->sizeHint().width()));
 }
 
 QString MainFrame::StatusPartText(int part) const {

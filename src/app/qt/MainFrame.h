@@ -135,6 +135,10 @@ class MainFrame : public QMainWindow {
   bool ExportMap(const std::string& path, const RoomMapOptions& options);
   /// Shows or hides the overview window.
   void SetOverviewShown(bool shown);
+  /// The differences of the image from an unmodified original the user chooses, as a patch.
+  void CommandCreatePatch();
+  /// A chosen original with a chosen patch applied, opened as a new image not yet saved.
+  void CommandApplyPatch();
   /// The outside-change check made on every activation of the application.
   void CheckOutsideChange();
   /// Files dropped on the frame: the first one is opened.
@@ -180,6 +184,8 @@ class MainFrame : public QMainWindow {
   bool ChoosePath(FileDialogKind kind, std::string& path);
   /// Makes the folder of `path` the dialogs' next start (after a good open or save).
   void RememberFolder(const std::string& path);
+  /// The unmodified original for the patch commands, offered from PATCH_ORIGINAL and kept there.
+  bool ChoosePatchOriginal(std::string& path);
   void BuildMenu();
   void UpdateWindowMenu();
   void CreateToolBar();

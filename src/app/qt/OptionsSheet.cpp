@@ -7,15 +7,20 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/core/Language.h"
+#include "app/core/SettingsStore.h"
 #include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/PlayCommands.h"
 #include "platform/FileDialogs.h"
 #include "platform/DialogPlacement.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
@@ -37,6 +42,7 @@ constexpr PageBox PAGE_BOXES[] = {
 // Page titles and templates, by index.
 constexpr const char* PAGE_TITLES[] = {apptexts::OPTIONS_PAGE_EMULATOR, apptexts::OPTIONS_PAGE_EDITOR,
                                        apptexts::OPTIONS_PAGE_APPLICATION, apptexts::OPTIONS_PAGE_OBJECT_VIEW};
+constexpr int LANGUAGE_BOX = 2290;
 constexpr const char* PAGE_TEMPLATES[] = {"EMULATOROPTIONDLG", "EDITOROPTIONDLG", "APPLICATIONOPTIONDLG",
                                           "OBJECTVIEWOPTIONDLG"};
 
@@ -45,25 +51,37 @@ constexpr const char* PAGE_TEMPLATES[] = {"EMULATOROPTIONDLG", "EDITOROPTIONDLG"
 OptionsSheet::OptionsSheet(MainFrame& frame, int startPage)
     : QDialog(&frame), mFrame(frame), mTabs(new QTabWidget(this)) {
   setObjectName(QStringLiteral("OPTIONSHEET"));
-  setWindowTitle(QString::fromUtf8(apptexts::OPTIONS_CAPTION));
+  setWindowTitle(Text(apptexts::OPTIONS_CAPTION));
   for (int page = 0; page < 4; ++page) {
     auto* widget = new QWidget(mTabs);
     widget->setObjectName(QString::fromLatin1(PAGE_TEMPLATES[page]));
     auto* layout = new QVBoxLayout(widget);
     for (const PageBox& box : PAGE_BOXES) {
       if (box.page != page) continue;
-      auto* check = new QCheckBox(QString::fromUtf8(box.text), widget);
+      auto* check = new QCheckBox(Text(box.text), widget);
       check->setObjectName(QString::number(box.id));
       layout->addWidget(check);
     }
     if (page == 0) AddPlayControls(widget, layout);
+    if (page == 2) {
+      // The language: kept in the settings and taken at the next start.
+      auto* row = new QHBoxLayout;
+      row->addWidget(new QLabel(Text(apptexts::OPTION_LANGUAGE), widget));
+      auto* languages = new QComboBox(widget);
+      languages->setObjectName(QString::number(LANGUAGE_BOX));
+      for (const char* name : apptexts::LANGUAGE_NAMES) languages->addItem(QString::fromUtf8(name));
+      row->addWidget(languages);
+      row->addStretch();
+      layout->addLayout(row);
+      layout->addWidget(new QLabel(Text(apptexts::LANGUAGE_NEXT_START), widget));
+    }
     layout->addStretch();
-    mTabs->addTab(widget, QString::fromUtf8(PAGE_TITLES[page]));
+    mTabs->addTab(widget, Text(PAGE_TITLES[page]));
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8(apptexts::BUTTON_OK));
+  buttons->button(QDialogButtonBox::Ok)->setText(Text(apptexts::BUTTON_OK));
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8(apptexts::BUTTON_CANCEL));
+  buttons->button(QDialogButtonBox::Cancel)->setText(Text(apptexts::BUTTON_CANCEL));
   buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     Apply();
@@ -88,25 +106,25 @@ void OptionsSheet::AddPlayControls(QWidget* page, QVBoxLayout* layout) {
   volume->setObjectName(QStringLiteral("2174"));
   volume->setRange(0, 100);
   volume->setSuffix(QStringLiteral(" %"));
-  grid->addWidget(new QLabel(QString::fromUtf8(apptexts::OPTION_VOLUME), page), 0, 0);
+  grid->addWidget(new QLabel(Text(apptexts::OPTION_VOLUME), page), 0, 0);
   grid->addWidget(volume, 0, 1);
   auto* speed = new QComboBox(page);
   speed->setObjectName(QStringLiteral("2177"));
   for (uint8_t choice : FAST_FORWARD_CHOICES) {
-    speed->addItem(choice ? QStringLiteral("x%1").arg(choice) : QString::fromUtf8(apptexts::OPTION_FAST_FORWARD_MAX));
+    speed->addItem(choice ? QStringLiteral("x%1").arg(choice) : Text(apptexts::OPTION_FAST_FORWARD_MAX));
   }
-  grid->addWidget(new QLabel(QString::fromUtf8(apptexts::OPTION_FAST_FORWARD), page), 1, 0);
+  grid->addWidget(new QLabel(Text(apptexts::OPTION_FAST_FORWARD), page), 1, 0);
   grid->addWidget(speed, 1, 1);
   auto* folder = new QLineEdit(page);
   folder->setObjectName(QStringLiteral("2178"));
-  auto* browse = new QPushButton(QString::fromUtf8(apptexts::OPTION_BROWSE), page);
+  auto* browse = new QPushButton(Text(apptexts::OPTION_BROWSE), page);
   browse->setObjectName(QStringLiteral("2179"));
   connect(browse, &QPushButton::clicked, this, [this, folder] {
     FileDialogRequest request{FileDialogKind::Folder, folder->text().toStdString()};
     FileDialogResult chosen = RunFileDialog(this, request);
     if (chosen.accepted) folder->setText(QString::fromStdString(chosen.path));
   });
-  grid->addWidget(new QLabel(QString::fromUtf8(apptexts::OPTION_SCREENSHOT_FOLDER), page), 2, 0);
+  grid->addWidget(new QLabel(Text(apptexts::OPTION_SCREENSHOT_FOLDER), page), 2, 0);
   grid->addWidget(folder, 2, 1);
   grid->addWidget(browse, 2, 2);
   layout->addLayout(grid);
@@ -144,9 +162,21 @@ void OptionsSheet::InitialisePage(int page) {
     case 1:
       Box(2015)->setChecked(state.ws->editor.protect);
       break;
-    case 2:
+    case 2: {
       Box(2196)->setChecked(state.confirmOverwrite);
+      std::string stored;
+      ReadSettingText(state.store, LANGUAGE_SETTING, stored);
+      Language language = Language::Japanese;
+      // Without a stored choice the sheet shows the language in use.
+      if (!ParseLanguageCode(stored, language) &&
+          QString::fromUtf8(Tr(apptexts::OPTIONS_CAPTION)) != QString::fromUtf8(apptexts::OPTIONS_CAPTION)) {
+        language = Language::English;
+      }
+      auto* languages = findChild<QComboBox*>(QString::number(LANGUAGE_BOX));
+      languages->setCurrentIndex(int(language));
+      languages->setProperty("shown", int(language));
       break;
+    }
     case 3:
       Box(2197)->setChecked(state.objectView.hideAssistImages);
       Box(2198)->setChecked(state.objectView.noSelectionPopup);
@@ -172,7 +202,14 @@ void OptionsSheet::Apply() {
     mFrame.RecalibrateJoystick();
   }
   if (mInitialised[1]) state.ws->editor.protect = Box(2015)->isChecked();
-  if (mInitialised[2]) state.confirmOverwrite = Box(2196)->isChecked();
+  if (mInitialised[2]) {
+    state.confirmOverwrite = Box(2196)->isChecked();
+    // Only a change is stored, so an untouched sheet keeps following the system's locale.
+    auto* languages = findChild<QComboBox*>(QString::number(LANGUAGE_BOX));
+    if (languages->currentIndex() != languages->property("shown").toInt()) {
+      WriteSettingText(state.store, LANGUAGE_SETTING, LanguageCode(Language(languages->currentIndex())));
+    }
+  }
   if (mInitialised[3]) {
     state.objectView.hideAssistImages = Box(2197)->isChecked();
     state.objectView.noSelectionPopup = Box(2198)->isChecked();

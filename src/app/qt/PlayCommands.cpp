@@ -63,9 +63,9 @@ std::string SlotLine(const ShellState& state) {
     return Format(file ? apptexts::PLAY_SLOT_FILE : apptexts::PLAY_SLOT_EMPTY, number);
   }
   const auto age = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - state.stateSlots.savedAt[slot]).count();
-  if (age < 60) return Format(apptexts::PLAY_SLOT_SECONDS, number, int(age));
-  if (age < 3600) return Format(apptexts::PLAY_SLOT_MINUTES, number, int(age / 60));
-  return Format(apptexts::PLAY_SLOT_HOURS, number, int(age / 3600));
+  if (age < 60) return Format(Tr(apptexts::PLAY_SLOT_SECONDS), number, int(age));
+  if (age < 3600) return Format(Tr(apptexts::PLAY_SLOT_MINUTES), number, int(age / 60));
+  return Format(Tr(apptexts::PLAY_SLOT_HOURS), number, int(age / 3600));
 }
 
 // Polls the held keys and keeps the emulator window's status lines current.
@@ -104,7 +104,7 @@ class PlayController : public QObject {
     if (running && state.live.rewinding) {
       add(apptexts::PLAY_REWINDING);
     } else if (running && state.live.fastForward) {
-      add(state.play.fastForward ? Format(apptexts::PLAY_FAST_FORWARD, int(state.play.fastForward))
+      add(state.play.fastForward ? Format(Tr(apptexts::PLAY_FAST_FORWARD), int(state.play.fastForward))
                                  : std::string(apptexts::PLAY_FAST_FORWARD_MAX));
     }
     if (state.play.muted) add(apptexts::PLAY_MUTED);
@@ -143,9 +143,9 @@ void TakeScreenshot(MainFrame& frame) {
   std::string error;
   // Taken from the frame buffer as it stands; while the game is paused that is exactly its frame.
   if (WriteScreenshotPng(path, state.machine.pixels, state.machine.colours, error)) {
-    frame.ShowStatusMessage(Format(apptexts::SCREENSHOT_SAVED, path.c_str()));
+    frame.ShowStatusMessage(Format(Tr(apptexts::SCREENSHOT_SAVED), path.c_str()));
   } else {
-    ShowMessage(&frame, {Format(apptexts::SCREENSHOT_FAILED, path.c_str(), error.c_str()), MessageButtons::Ok,
+    ShowMessage(&frame, {Format(Tr(apptexts::SCREENSHOT_FAILED), path.c_str(), error.c_str()), MessageButtons::Ok,
                          MessageIcon::Warning});
   }
 }
@@ -228,7 +228,7 @@ void WriteSlotFile(MainFrame& frame) {
   const std::vector<uint8_t> bytes = StateFileBytes(*slot.state, ImageName(*state.ws));
   const std::string path = CurrentSlotPath(state);
   if (!WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-    ShowMessage(&frame, {Format(apptexts::SLOT_FILE_UNWRITABLE, path.c_str()), MessageButtons::Ok, MessageIcon::Warning});
+    ShowMessage(&frame, {Format(Tr(apptexts::SLOT_FILE_UNWRITABLE), path.c_str()), MessageButtons::Ok, MessageIcon::Warning});
   }
 }
 
@@ -241,13 +241,13 @@ bool ReadSlotFile(MainFrame& frame) {
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) {
-    ShowMessage(&frame, {Format(apptexts::SLOT_FILE_UNREADABLE, path.c_str()), MessageButtons::Ok, MessageIcon::Warning});
+    ShowMessage(&frame, {Format(Tr(apptexts::SLOT_FILE_UNREADABLE), path.c_str()), MessageButtons::Ok, MessageIcon::Warning});
     return false;
   }
   auto read = std::make_unique<SavedState>();
   const StateFileError refused = ParseStateFile(bytes, ImageName(*state.ws), *read);
   if (refused != StateFileError::NONE) {
-    ShowMessage(&frame, {Format(apptexts::SLOT_FILE_REFUSED, path.c_str(), RefusalText(refused)), MessageButtons::Ok,
+    ShowMessage(&frame, {Format(Tr(apptexts::SLOT_FILE_REFUSED), path.c_str(), RefusalText(refused)), MessageButtons::Ok,
                          MessageIcon::Warning});
     return false;
   }

@@ -49,7 +49,7 @@ void AttachRoomDialogCommands(MainFrame& frame) {
   commands[CMD_SEND_OBJECT] = [&frame] {
     SendDestination& sent = frame.State().sendDestination;
     if (RunSendObjectDialog(frame.Ws(), frame.State().nes.get(), sent, ObjectDialogOwner(frame))) {
-      frame.LogEvent(Format(apptexts::LOG_OBJECT_SENT, unsigned(sent.room), unsigned(sent.page)));
+      frame.LogEvent(Format(Tr(apptexts::LOG_OBJECT_SENT), unsigned(sent.room), unsigned(sent.page)));
     }
     return true;
   };

@@ -11,14 +11,12 @@
 #include "app/qt/MainFrame.h"
 #include "platform/MessageBox.h"
 #include "rom/Format.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
 namespace {
 
-QString Text(const char* text) {
-  return QString::fromUtf8(text);
-}
 
 }  // namespace
 
@@ -68,7 +66,7 @@ void StringEditDialog::Write() {
   const std::string text = mText->text().toStdString();
   const int32_t codes = GameStringCodeCount(text);
   if (index >= 0 && codes > GameStringLength(index)) {
-    ShowMessage(this, {Format(apptexts::STRING_TOO_LONG, GameStringLength(index), codes), MessageButtons::Ok,
+    ShowMessage(this, {Format(Tr(apptexts::STRING_TOO_LONG), GameStringLength(index), codes), MessageButtons::Ok,
                        MessageIcon::Warning});
     mText->setFocus();
     return;

@@ -8,12 +8,13 @@
 #include "app/core/Version.h"
 #include "app/qt/Artwork.h"
 #include "app/qt/MainFrame.h"
+#include "platform/UiText.h"
 
 namespace bw {
 
 VersionDialog::VersionDialog(MainFrame& frame) : QDialog(&frame) {
   setObjectName(QStringLiteral("VERSIONDLG"));
-  setWindowTitle(QString::fromUtf8(apptexts::VERSION_DIALOG_TITLE));
+  setWindowTitle(Text(apptexts::VERSION_DIALOG_TITLE));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
   auto* layout = new QGridLayout(this);
   auto* icon = new QLabel(this);
@@ -31,7 +32,7 @@ VersionDialog::VersionDialog(MainFrame& frame) : QDialog(&frame) {
     label->setObjectName(QString::number(id));
     layout->addWidget(label, row++, 1);
   }
-  auto* ok = new QPushButton(QString::fromUtf8(apptexts::BUTTON_OK), this);
+  auto* ok = new QPushButton(Text(apptexts::BUTTON_OK), this);
   ok->setObjectName(QStringLiteral("1"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
