@@ -28,6 +28,8 @@ void CaptureState(const NesMachine& machine, SavedState& state) {
   state.backdropCache = machine.backdropCache;
   state.pad1Index = machine.pad1Index;
   state.pad2Index = machine.pad2Index;
+  std::memcpy(state.prgRam.data(), &machine.memory[PRG_RAM_ADDRESS], PRG_RAM_SIZE);
+  state.board = machine.board.registers;
 }
 
 void RestoreState(NesMachine& machine, const SavedState& state) {
@@ -56,6 +58,8 @@ void RestoreState(NesMachine& machine, const SavedState& state) {
   machine.sprite0TileCache = NO_CACHED_TILE;
   machine.pad1Index = state.pad1Index;
   machine.pad2Index = state.pad2Index;
+  std::memcpy(&machine.memory[PRG_RAM_ADDRESS], state.prgRam.data(), PRG_RAM_SIZE);
+  SetMmc3Registers(machine, state.board);
   SetScreenColours(machine.screen, &machine.vram[PALETTE_START]);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The one saved state of a running game, in memory only: game RAM, the CPU registers and the
-// PPU's state, enough to go on from the saved frame. PRG ROM (with any test-play patches), the
+// PPU's state, the PRG RAM and the board's registers, enough to go on from the saved frame. PRG ROM (with any test-play patches), the
 // pattern tables and their decoded cache are not part of it: a load with a cartridge image brings
 // fresh ROM, a load without one keeps what the machine holds.
 
@@ -31,6 +31,8 @@ struct SavedState {
   uint8_t backdropCache = 0;
   uint8_t pad1Index = 0;
   uint8_t pad2Index = 0;
+  std::array<uint8_t, PRG_RAM_SIZE> prgRam{};  // $6000-$7FFF: an expanded image's room lists live here
+  Mmc3Registers board{};                        // used when the machine holds a mapper-4 cartridge
 };
 
 /// The slot: empty until the first save, then holding the latest.

@@ -1,10 +1,14 @@
 #pragma once
 // The ROM image in memory: iNES header, the 64 KiB CPU address space the cartridge fills
 // (trainer at $7000, PRG ROM at $8000-$FFFF) and the 8 KiB CHR ROM.
+// An expanded image (mapper 4, 64 or 128 KiB PRG in 8 KiB banks) keeps the banks the game sees
+// after its start-up in the CPU space (bank 0 at $8000, bank 1 at $A000, the last two at $C000
+// and $E000) and the level-data banks between them, only ever mapped at $A000, in `dataBanks`.
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bw {
 
@@ -15,6 +19,11 @@ constexpr uint32_t PRG_ADDRESS = 0x8000;
 constexpr uint32_t PRG_SIZE = 0x8000;
 constexpr uint32_t CHR_SIZE = 0x2000;
 constexpr uint32_t CPU_SPACE_SIZE = 0x10000;
+constexpr uint32_t PRG_BANK_SIZE = 0x2000;
+/// The first PRG bank of an expanded image that is not in the CPU space.
+constexpr uint32_t FIRST_DATA_BANK = 2;
+/// Where a data bank is mapped.
+constexpr uint16_t DATA_BANK_WINDOW = 0xA000;
 /// Longest path the image remembers, in characters (the size of its path field).
 constexpr uint32_t MAX_PATH_CHARS = 259;
 
@@ -22,6 +31,7 @@ struct RomImage {
   std::array<uint8_t, INES_HEADER_SIZE> header{};  // as read; written back unchanged
   std::array<uint8_t, CPU_SPACE_SIZE> cpuSpace{};  // indexed by 6502 CPU address
   std::array<uint8_t, CHR_SIZE> chr{};
+  std::vector<uint8_t> dataBanks;  // expanded image: PRG banks 2 to n-3, 8 KiB each, in order
   uint32_t trainerSize = 0;  // 0 or 512
   bool loaded = false;
   bool modified = false;
@@ -56,9 +66,9 @@ struct RomFileResult {
 /// The text of the message box for `error` (empty for None).
 const char* RomFileErrorText(RomFileError error);
 
-/// Reads an iNES file into `rom`. Accepts only 2 x 16 KiB PRG, 1 x 8 KiB CHR, vertical mirroring,
-/// and refuses a file too short to hold header, trainer, PRG and CHR. On failure the image is
-/// left unloaded.
+/// Reads an iNES file into `rom`. Accepts 2 x 16 KiB PRG, 1 x 8 KiB CHR, vertical mirroring, and
+/// mapper 4 with 4 or 8 x 16 KiB PRG, 1 x 8 KiB CHR and no trainer; refuses a file too short to
+/// hold header, trainer, PRG and CHR. On failure the image is left unloaded.
 RomFileResult LoadRomImage(RomImage& rom, const std::string& path);
 
 /// Writes header, trainer (if any), PRG and CHR to `path`, atomically: the file is replaced only
@@ -85,5 +95,18 @@ RomFileResult ImportChrRom(RomImage& rom, UndoSnapshot& undo, const std::string&
 
 /// The header check: magic, 2 PRG banks, 1 CHR bank and, when asked, vertical mirroring.
 bool IsAcceptedHeader(const uint8_t* header, bool requireVerticalMirroring);
+
+/// The mapper number of an iNES 1.0 or NES 2.0 header.
+uint32_t HeaderMapper(const uint8_t* header);
+/// The header of an expanded image: mapper 4, 4 or 8 x 16 KiB PRG, 1 x 8 KiB CHR, no trainer.
+bool IsExpandedHeader(const uint8_t* header);
+
+/// 8 KiB PRG banks of the image: 4 for a mapper-0 image, 8 or 16 for an expanded one.
+uint32_t PrgBankCount(const RomImage& rom);
+/// The bytes of PRG bank `bank` (< PrgBankCount), wherever the image keeps them.
+const uint8_t* PrgBank(const RomImage& rom, uint32_t bank);
+uint8_t* PrgBank(RomImage& rom, uint32_t bank);
+/// The whole PRG ROM in file order.
+std::vector<uint8_t> PrgBytes(const RomImage& rom);
 
 }  // namespace bw
