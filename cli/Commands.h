@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rom/Expansion.h"
 #include "rom/Workspace.h"
 
 namespace bw::cli {
@@ -40,5 +41,9 @@ int CommandLoops(const CommandContext& context);
 int CommandObjects(const CommandContext& context);
 int CommandRender(const CommandContext& context);
 int CommandMap(const CommandContext& context);
+int CommandExpand(const CommandContext& context);
+
+/// expand with the given game layout (the command uses the game's own).
+int ExpandImage(const CommandContext& context, const GameLayout& layout);
 
 }  // namespace bw::cli

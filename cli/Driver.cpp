@@ -31,6 +31,8 @@ constexpr Command COMMANDS[] = {
      "the 256 x 224 picture of one page, as the object view shows it", CommandRender},
     {"map", "ROM ROOM -o FILE.png [--grid] [--marks] [--no-sprites]", 2, "-o --grid --marks --no-sprites",
      "every page of the room side by side (--marks adds the rows 13-15 band)", CommandMap},
+    {"expand", "ROM -o OUT.nes [--128k] [--ines1]", 1, "-o --128k --ines1",
+     "the image as a mapper-4 cartridge (64 KiB PRG, or 128) with room for levels", CommandExpand},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -8,10 +8,12 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   # tests, benchmarks, fuzzing (libFuzzer comes with clang's runtime)
   googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  # 6502 assembler for the emulator's test programs
+  # 6502 assembler for the emulator's test programs and the code written into expanded images
   cc65
   # PNG output of the command-line tool
   libpng-dev
+  # SHA-1 for recognising the game's program before expanding an image
+  nettle-dev
   # the desktop editor: Qt 6 Widgets, SDL2 for the joystick, a font for the Japanese interface
   qt6-base-dev libgl-dev libsdl2-dev fonts-ipafont-gothic
   # running the editor without a display

@@ -127,4 +127,16 @@ inline constexpr const char* LOOP_GROUP_WORLD7 = "ﾜｰﾙﾄﾞ7のﾙｰﾌ�
 // tiles that match none of the others.
 inline constexpr const char* ROUND_OBJECT_GRAPHICS_NAMES[4] = {"ﾃﾞﾌｫﾙﾄ", "ひも", "木", "その他"};
 
+// Expanding an image into a mapper-4 cartridge with room for levels.
+inline constexpr const char* EXPAND_NOT_LOADED = "ﾛﾑが読み込まれていません。";  // en: "No ROM image is loaded."
+inline constexpr const char* EXPAND_ALREADY = "このﾛﾑは既に拡張されています。";  // en: "This image is already expanded."
+inline constexpr const char* EXPAND_NOT_PLAIN =
+    "拡張できるのはﾏｯﾊﾟｰ0、PRG 32KB、CHR 8KB、ﾄﾚｰﾅｰなしのﾛﾑだけです。";  // en: "Only mapper-0 images with 32 KiB PRG, 8 KiB CHR and no trainer can be expanded."
+inline constexpr const char* EXPAND_PROGRAM_DIFFERS =
+    "ﾌﾟﾛｸﾞﾗﾑがｹﾞｰﾑのものと異なるため拡張できません。（ｽﾃｰｼﾞﾃﾞｰﾀ以外が変更されています。）";  // en: "The program differs from the game's outside the level data, so the image cannot be expanded."
+inline constexpr const char* EXPAND_PATCH_POINT_DIFFERS =
+    "ｽﾃｰｼﾞﾃﾞｰﾀを読む命令(%.4XH)がｹﾞｰﾑのものと異なるため拡張できません。";  // en: "The instruction that reads the level data (at %.4X) differs from the game's, so the image cannot be expanded."
+inline constexpr const char* EXPAND_SIZE = "PRGの大きさは64KBか128KBです。";  // en: "The PRG size must be 64 or 128 KiB."
+inline constexpr const char* LOG_EXPANDED = "ﾛﾑを拡張しました。（PRG %uKB、ｽﾃｰｼﾞﾃﾞｰﾀ用に%uﾊﾞｲﾄ）";  // en: "Expanded the image (PRG %u KiB, %u bytes for level data)."
+
 }  // namespace bw::texts
