@@ -55,6 +55,7 @@ bool StartDemoRecording(NesMachine& machine, DemoRecorder& recorder, Workspace& 
   FillRoomHeaderParams(ws, AreaRoom(ws, 0), params);
   params.carriedEnd = {0xFF, 0xFF, 0xFF};
   params.playerSmall = 1;
+  GiveRoomListsToGame(machine, ws.rom, params);
   LoadRenderSnapshot(machine, params);
   machine.demoRecording = true;
   ResetDemoRecorder(recorder);

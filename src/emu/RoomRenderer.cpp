@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "emu/RamSnapshot1.h"
+#include "rom/ListBanks.h"
 #include "rom/Workspace.h"
 
 namespace bw {
@@ -14,6 +15,13 @@ constexpr uint8_t BLANK_ATTRIBUTES = 0xAA;
 
 }  // namespace
 
+void GiveRoomListsToGame(NesMachine& machine, const RomImage& rom, RoomStartParams& params) {
+  if (rom.dataBanks.empty()) return;
+  CopyRoomLists(rom, params.terrainAddress, params.enemyAddress, &machine.memory[ENEMY_COPY_ADDRESS]);
+  params.terrainAddress = TERRAIN_COPY_ADDRESS;
+  params.enemyAddress = ENEMY_COPY_ADDRESS;
+}
+
 bool LoadRenderSnapshot(NesMachine& machine, const RoomStartParams& params) {
   // a = $93, p = $A4, x = $07, y = $10, s = $F5; PPU: NMI off, background and sprites on.
   constexpr SnapshotStart START = {0xA493, RENDER_START_PC, 0x07, 0x10, 0xF5, 0x10, 0x1E, 0x00, 247};
@@ -21,7 +29,7 @@ bool LoadRenderSnapshot(NesMachine& machine, const RoomStartParams& params) {
   uint8_t* ram = machine.memory.data();
 
   // The game's RAM, in this order: some bytes are written twice.
-  uint8_t header0 = machine.memory[params.terrainAddress];
+  uint8_t header0 = machine.memory[uint16_t(params.terrainAddress)];
   uint8_t header1 = machine.memory[uint16_t(params.terrainAddress + 1)];
   ram[0x074E] = (params.roomId >> 5) & 3;
   ram[0x0750] = params.roomId & 0x1F;
@@ -105,6 +113,7 @@ bool RenderRoom(NesMachine& machine, const Workspace& ws, int room, uint32_t pag
   ScanStartPage(ws, room, page, header1 >> 6, params);
   params.pageAgain = uint8_t(page);
 
+  GiveRoomListsToGame(machine, rom, params);
   LoadRenderSnapshot(machine, params);
   NesRunScanlines(machine, RENDER_SCANLINES);
   BuildSpriteOverlay(machine, ws, room, page);

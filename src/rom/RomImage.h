@@ -40,12 +40,26 @@ struct RomImage {
   int64_t fileTime = 0;  // last-write time, in the file system's clock ticks
   bool askingReload = false;
 
-  /// The byte the NES CPU sees at `address`; any 16-bit value is a valid index.
-  uint8_t& At(uint32_t address) { return cpuSpace[address & 0xFFFF]; }
-  uint8_t At(uint32_t address) const { return cpuSpace[address & 0xFFFF]; }
+  /// The byte the NES CPU sees at `address`; any value is a valid index. On an expanded image a
+  /// list location (rom/ListBanks.h: data bank << 16 | CPU address) reaches into its data bank
+  /// when the address is in the bank's $A000-$BFFF window; everything else is the CPU space, the
+  /// address taken modulo 64 KiB.
+  uint8_t& At(uint32_t address) { return *Resolve(this, address); }
+  uint8_t At(uint32_t address) const { return *Resolve(this, address); }
   /// Little-endian 16-bit word at `address` (the high byte wraps at $FFFF).
   uint16_t Word(uint32_t address) const {
     return uint16_t(At(address) | (At(address + 1) << 8));
+  }
+
+ private:
+  template <typename Self>
+  static auto Resolve(Self* self, uint32_t address) -> decltype(&self->cpuSpace[0]) {
+    const uint32_t bank = address >> 16;
+    if (bank >= FIRST_DATA_BANK && (address & 0xE000) == DATA_BANK_WINDOW &&
+        (bank - FIRST_DATA_BANK + 1) * PRG_BANK_SIZE <= self->dataBanks.size()) {
+      return &self->dataBanks[(bank - FIRST_DATA_BANK) * PRG_BANK_SIZE + (address & (PRG_BANK_SIZE - 1))];
+    }
+    return &self->cpuSpace[address & 0xFFFF];
   }
 };
 

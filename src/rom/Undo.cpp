@@ -5,6 +5,8 @@ namespace bw {
 void CopyIntoSnapshot(UndoSnapshot& undo, const RomImage& rom, const char* label) {
   undo.cpuSpace = rom.cpuSpace;
   undo.chr = rom.chr;
+  undo.dataBanks = rom.dataBanks;
+  undo.header = rom.header;
   undo.trainerSize = rom.trainerSize;
   undo.label = label;
   undo.available = true;
@@ -14,6 +16,8 @@ bool RestoreFromSnapshot(UndoSnapshot& undo, RomImage& rom) {
   if (!undo.available) return false;
   rom.cpuSpace = undo.cpuSpace;
   rom.chr = undo.chr;
+  if (undo.dataBanks.size() != rom.dataBanks.size()) rom.header = undo.header;
+  rom.dataBanks = undo.dataBanks;
   rom.trainerSize = undo.trainerSize;
   DropSnapshot(undo);
   return true;
@@ -21,6 +25,7 @@ bool RestoreFromSnapshot(UndoSnapshot& undo, RomImage& rom) {
 
 void DropSnapshot(UndoSnapshot& undo) {
   undo.label.clear();
+  undo.dataBanks.clear();
   undo.available = false;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The one-level undo snapshot: a copy of the CPU space, the CHR ROM and the trainer size,
-// with the label the Edit menu shows. The iNES header is not part of it.
+// The one-level undo snapshot: a copy of the CPU space, the CHR ROM, an expanded image's data
+// banks and the trainer size, with the label the Edit menu shows. The iNES header comes back
+// only when the undo crosses an expansion (the data banks appear or go).
 
 #include <string>
+#include <vector>
 
 #include "rom/RomImage.h"
 
@@ -11,6 +13,8 @@ namespace bw {
 struct UndoSnapshot {
   std::array<uint8_t, CPU_SPACE_SIZE> cpuSpace{};
   std::array<uint8_t, CHR_SIZE> chr{};
+  std::vector<uint8_t> dataBanks;
+  std::array<uint8_t, INES_HEADER_SIZE> header{};
   uint32_t trainerSize = 0;
   std::string label;
   bool available = false;
