@@ -1,6 +1,7 @@
 #pragma once
 // The commands of brickwright-cli, one function each, and the helpers they share.
 
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -14,9 +15,12 @@ namespace bw::cli {
 /// Positional arguments and flags of one command ("--grid", "-o FILE").
 struct CommandArgs {
   std::vector<std::string> positional;
-  std::vector<std::string> flags;    // flags without a value, e.g. "--grid"
-  std::string output;                // the value of -o / --output
+  std::vector<std::string> flags;             // flags without a value, e.g. "--grid"
+  std::string output;                         // the value of -o / --output
+  std::map<std::string, std::string> values;  // options with a value, e.g. "--frames" -> "120"
   bool HasFlag(const std::string& flag) const;
+  /// The value given with an option, or null when it was not given.
+  const std::string* Value(const std::string& option) const;
 };
 
 struct CommandContext {
@@ -34,6 +38,14 @@ std::unique_ptr<Workspace> OpenImage(const CommandContext& context);
 /// Parses a hexadecimal room id ("25", "0x25", "25h") that the image's tables know.
 bool ParseRoomId(const CommandContext& context, const Workspace& ws, const std::string& text, RoomId& room);
 
+/// Makes the room the one being edited, in the context of the first room-list entry that shows
+/// it, as the room selection would; a room no entry shows is taken on its own.
+void SelectRoom(Workspace& ws, RoomId room);
+
+/// Writes 0xFFRRGGBB pixels (width x height, top row first) as an RGB PNG file named by -o;
+/// reports a failure.
+bool WritePngFile(const CommandContext& context, const uint32_t* pixels, uint32_t width, uint32_t height);
+
 int CommandInfo(const CommandContext& context);
 int CommandRooms(const CommandContext& context);
 int CommandStrings(const CommandContext& context);
@@ -41,6 +53,7 @@ int CommandLoops(const CommandContext& context);
 int CommandObjects(const CommandContext& context);
 int CommandRender(const CommandContext& context);
 int CommandMap(const CommandContext& context);
+int CommandPlay(const CommandContext& context);
 int CommandExpand(const CommandContext& context);
 
 /// expand with the given game layout (the command uses the game's own).

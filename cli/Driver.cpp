@@ -11,9 +11,9 @@ namespace {
 
 struct Command {
   const char* name;
-  const char* usage;     // arguments after the name
+  const char* usage;  // arguments after the name
   size_t positionalCount;
-  const char* options;   // accepted flags, space-separated ("-o" for an output file)
+  const char* options;  // accepted flags, space-separated ("-o" for an output file)
   const char* summary;
   int (*run)(const CommandContext&);
 };
@@ -31,6 +31,11 @@ constexpr Command COMMANDS[] = {
      "the 256 x 224 picture of one page, as the object view shows it", CommandRender},
     {"map", "ROM ROOM -o FILE.png [--grid] [--marks] [--no-sprites]", 2, "-o --grid --marks --no-sprites",
      "every page of the room side by side (--marks adds the rows 13-15 band)", CommandMap},
+    {"play",
+     "ROM WHERE [--page P | --halfway] [--frames N] [--input FILE] [--state small|big|fire] [--second-quest] "
+     "-o LAST.png [--ram RAM.bin]",
+     2, "-o --page= --halfway --frames= --input= --state= --second-quest --ram=",
+     "a test play without a window, as the editor starts it; writes the last frame (and the RAM)", CommandPlay},
     {"expand", "ROM -o OUT.nes [--128k] [--ines1]", 1, "-o --128k --ines1",
      "the image as a mapper-4 cartridge (64 KiB PRG, or 128) with room for levels", CommandExpand},
 };
@@ -43,13 +48,20 @@ void PrintHelp(std::ostream& out) {
     std::string gap = line.size() < 44 ? std::string(44 - line.size(), ' ') : "\n" + std::string(46, ' ');
     out << "  " << line << gap << command.summary << "\n";
   }
-  out << "\nROM is an iNES image of the game; ROOM is a hexadecimal room id (e.g. 25); PAGE is 0-255.\n";
+  out << "\nROM is an iNES image of the game; ROOM is a hexadecimal room id (e.g. 25); PAGE is 0-255.\n"
+         "WHERE is a level as the room list names it (e.g. 5-3) or a room id. An input FILE has a line\n"
+         "per frame with the buttons held (A B Select Start Up Down Left Right, or U D L R; - for none).\n";
 }
 
 }  // namespace
 
 bool CommandArgs::HasFlag(const std::string& flag) const {
   return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+const std::string* CommandArgs::Value(const std::string& option) const {
+  auto found = values.find(option);
+  return found == values.end() ? nullptr : &found->second;
 }
 
 int Fail(const CommandContext& context, const std::string& what, const std::string& reason) {
@@ -71,9 +83,18 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return 2;
   }
   CommandArgs parsed;
+  std::string accepted = std::string(" ") + command->options + " ";
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "-o" || arg == "--output") {
+    // An option written "--name=" in the command's list takes the next argument as its value.
+    const bool valued = arg.size() > 2 && accepted.find(" " + arg + "= ") != std::string::npos;
+    if (valued) {
+      if (i + 1 >= args.size()) {
+        err << "brickwright-cli: " << arg << " needs a value\n";
+        return 2;
+      }
+      parsed.values[arg] = args[++i];
+    } else if (arg == "-o" || arg == "--output") {
       if (i + 1 >= args.size()) {
         err << "brickwright-cli: " << arg << " needs a file name\n";
         return 2;
@@ -85,9 +106,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       parsed.positional.push_back(arg);
     }
   }
-  std::string accepted = std::string(" ") + command->options + " ";
   bool optionsOk = parsed.output.empty() || accepted.find(" -o ") != std::string::npos;
-  for (const std::string& flag : parsed.flags) optionsOk = optionsOk && accepted.find(" " + flag + " ") != std::string::npos;
+  for (const std::string& flag : parsed.flags)
+    optionsOk = optionsOk && accepted.find(" " + flag + " ") != std::string::npos;
   if (parsed.positional.size() != command->positionalCount || !optionsOk) {
     err << "usage: brickwright-cli " << command->name << " " << command->usage << "\n";
     return 2;

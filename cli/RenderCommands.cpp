@@ -26,23 +26,7 @@ struct MapPicture {
 };
 
 bool WritePng(const CommandContext& context, const MapPicture& picture) {
-  const uint32_t width = uint32_t(picture.surface.width);
-  std::vector<uint8_t> rgb;
-  rgb.reserve(size_t(width) * picture.height * 3);
-  for (size_t i = 0; i < size_t(width) * picture.height; ++i) {
-    Rgb colour = picture.surface.pixels[i];
-    rgb.insert(rgb.end(), {RedOf(colour), GreenOf(colour), BlueOf(colour)});
-  }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = width;
-  image.height = picture.height;
-  image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, context.args.output.c_str(), 0, rgb.data(), 0, nullptr)) {
-    Fail(context, context.args.output, image.message[0] ? image.message : "cannot write the PNG file");
-    return false;
-  }
-  return true;
+  return WritePngFile(context, picture.surface.pixels.data(), uint32_t(picture.surface.width), picture.height);
 }
 
 /// Renders one page and copies its 256 x 224 picture into `picture` at x.
@@ -62,17 +46,8 @@ void DrawPage(NesMachine& machine, const Workspace& ws, RoomId room, uint32_t pa
   }
 }
 
-/// Makes the room the one being edited, in the context of the first area that shows it, as the
-/// room selection would; a room no area reaches is taken on its own.
 std::unique_ptr<NesMachine> PrepareRendering(Workspace& ws, RoomId room) {
-  ws.editor.isSubRoom = true;
-  ws.editor.subRoomId = room;
-  for (const RoomListEntry& entry : BuildRoomList(ws)) {
-    if (entry.roomId == room) {
-      ChooseRoomListEntry(ws, entry);
-      break;
-    }
-  }
+  SelectRoom(ws, room);
   auto machine = std::make_unique<NesMachine>();
   NesInit(*machine);
   DecodePatternTables(*machine, ws.rom.chr.data(), CHR_SIZE);
@@ -118,6 +93,36 @@ void DrawMarks(ViewSurface& surface, Workspace& ws, uint32_t pages) {
 }
 
 }  // namespace
+
+bool WritePngFile(const CommandContext& context, const uint32_t* pixels, uint32_t width, uint32_t height) {
+  std::vector<uint8_t> rgb;
+  rgb.reserve(size_t(width) * height * 3);
+  for (size_t i = 0; i < size_t(width) * height; ++i) {
+    Rgb colour = pixels[i];
+    rgb.insert(rgb.end(), {RedOf(colour), GreenOf(colour), BlueOf(colour)});
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = width;
+  image.height = height;
+  image.format = PNG_FORMAT_RGB;
+  if (!png_image_write_to_file(&image, context.args.output.c_str(), 0, rgb.data(), 0, nullptr)) {
+    Fail(context, context.args.output, image.message[0] ? image.message : "cannot write the PNG file");
+    return false;
+  }
+  return true;
+}
+
+void SelectRoom(Workspace& ws, RoomId room) {
+  ws.editor.isSubRoom = true;
+  ws.editor.subRoomId = room;
+  for (const RoomListEntry& entry : BuildRoomList(ws)) {
+    if (entry.roomId == room) {
+      ChooseRoomListEntry(ws, entry);
+      break;
+    }
+  }
+}
 
 int CommandRender(const CommandContext& context) {
   if (!RequireOutput(context, "render ROM ROOM PAGE -o FILE.png")) return 2;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "emu/RoomRenderer.h"
+#include "emu/TestPlay.h"
 #include "rom/Texts.h"
 #include "rom/Workspace.h"
 
@@ -46,17 +46,22 @@ bool RecordDemoInput(DemoRecorder& recorder, uint32_t bit, uint8_t value) {
   return false;
 }
 
+uint32_t DemoEntriesLeft(const DemoRecorder& recorder) {
+  const int32_t recorded = std::max(recorder.lastEntry, 0);  // the current entry is still growing
+  return uint32_t(std::max(int32_t(DEMO_ENTRY_COUNT) - 1 - recorded, 0));
+}
+
 bool StartDemoRecording(NesMachine& machine, DemoRecorder& recorder, Workspace& ws) {
   if (!ws.rom.loaded) return false;
   if (machine.host.stopEmulation) machine.host.stopEmulation(machine.host.user);
   NesReset(machine);
   if (!NesLoadImage(machine, CartridgeImage(ws.rom))) return false;
-  RoomStartParams params;
-  FillRoomHeaderParams(ws, AreaRoom(ws, 0), params);
-  params.carriedEnd = {0xFF, 0xFF, 0xFF};
+  // The game's first area as test play starts a room, so that the game plays it: world, area
+  // and room number 0, page 0, a small player, nothing patched.
+  TestPlayParams params;
+  params.roomId = AreaRoom(ws, 0);
   params.playerSmall = 1;
-  GiveRoomListsToGame(machine, ws.rom, params);
-  LoadRenderSnapshot(machine, params);
+  LoadTestPlaySnapshot(machine, params);
   machine.demoRecording = true;
   ResetDemoRecorder(recorder);
   return true;

@@ -39,10 +39,14 @@ void ResetDemoRecorder(DemoRecorder& recorder);
 /// then hold the finished demo with its end mark, and recording is over.
 bool RecordDemoInput(DemoRecorder& recorder, uint32_t bit, uint8_t value);
 
+/// The entries still to be recorded before the demo is written: 20 at the start, 0 once the
+/// twentieth is complete.
+uint32_t DemoEntriesLeft(const DemoRecorder& recorder);
+
 /// Readies a recording from the start of the first area (area-list entry 0): stops live
-/// emulation (through the host), resets and loads the machine, loads the rendering snapshot for
-/// that room from page 0 with a small player, and turns recording on. The caller starts the
-/// emulation. False, with nothing done, without a ROM image.
+/// emulation (through the host), resets and loads the machine, loads the test-play snapshot for
+/// that room from page 0 with a small player (world, area and room number 0), and turns
+/// recording on. The caller starts the emulation. False, with nothing done, without a ROM image.
 bool StartDemoRecording(NesMachine& machine, DemoRecorder& recorder, Workspace& ws);
 
 /// Writes a finished demo into the ROM image: marks it modified, takes the undo snapshot

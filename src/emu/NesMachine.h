@@ -157,7 +157,7 @@ void IoWrite(uint32_t address, uint32_t value, const MemoryHandlerEntry* entry);
 
 /// Draws line `line` (0-239) of the frame buffer from the current PPU state.
 void NesDrawLine(NesMachine& machine, uint32_t line);
-/// Draws lines 8 to 238 of the frame buffer.
+/// Draws lines 8 to 239 of the frame buffer (the room picture ends with line 239).
 void NesRenderScreen(NesMachine& machine);
 /// The line offset of the first opaque row of a sprite tile (1-7), or 8 when rows 0-6 are empty;
 /// cached by tile number.

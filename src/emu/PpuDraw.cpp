@@ -77,7 +77,7 @@ void NesDrawLine(NesMachine& machine, uint32_t line) {
 }
 
 void NesRenderScreen(NesMachine& machine) {
-  for (uint32_t line = 8; line <= 238; ++line) NesDrawLine(machine, line);
+  for (uint32_t line = 8; line < SCREEN_HEIGHT; ++line) NesDrawLine(machine, line);
 }
 
 uint32_t Sprite0FirstOpaqueRow(NesMachine& machine, uint8_t tile) {

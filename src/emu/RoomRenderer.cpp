@@ -22,6 +22,14 @@ void GiveRoomListsToGame(NesMachine& machine, const RomImage& rom, RoomStartPara
   params.enemyAddress = ENEMY_COPY_ADDRESS;
 }
 
+bool HardModeFlag(uint8_t world, uint8_t level, bool secondQuest, uint8_t hardWorld, uint8_t hardLevel) {
+  return secondQuest || world > hardWorld || (world == hardWorld && level >= hardLevel);
+}
+
+bool MachineHardModeFlag(const NesMachine& machine, uint8_t world, uint8_t level, bool secondQuest) {
+  return HardModeFlag(world, level, secondQuest, machine.memory[HARD_WORLD_ADDRESS], machine.memory[HARD_AREA_ADDRESS]);
+}
+
 bool LoadRenderSnapshot(NesMachine& machine, const RoomStartParams& params) {
   // a = $93, p = $A4, x = $07, y = $10, s = $F5; PPU: NMI off, background and sprites on.
   constexpr SnapshotStart START = {0xA493, RENDER_START_PC, 0x07, 0x10, 0xF5, 0x10, 0x1E, 0x00, 247};
@@ -54,9 +62,7 @@ bool LoadRenderSnapshot(NesMachine& machine, const RoomStartParams& params) {
   ram[0x075C] = params.area;
   ram[0x0760] = params.roomNumber;
   ram[0x06CC] = params.hardFlag;
-  if (machine.memory[HARD_WORLD_ADDRESS] <= params.world && machine.memory[HARD_AREA_ADDRESS] <= params.area) {
-    ram[0x06CC] = 1;
-  }
+  if (MachineHardModeFlag(machine, params.world, params.roomNumber, params.secondQuest != 0)) ram[0x06CC] = 1;
   ram[0x0725] = params.page;
   std::memcpy(&ram[0x072D], params.carriedOffset.data(), 3);
   std::memcpy(&ram[0x0730], params.carriedEnd.data(), 3);

@@ -17,9 +17,16 @@ struct Workspace;
 constexpr uint32_t RENDER_SCANLINES = 4736;
 /// Where the game's program takes over after the snapshot is loaded.
 constexpr uint16_t RENDER_START_PC = 0x8E16;
-/// PRG bytes holding the world and the area from which the game's harder variants begin.
+/// PRG bytes holding the world and the level from which the game's harder variants begin.
 constexpr uint16_t HARD_WORLD_ADDRESS = 0x903B;
 constexpr uint16_t HARD_AREA_ADDRESS = 0x9044;
+
+/// The game's secondary hard-mode flag ($06CC): on in the second quest, in every world after
+/// `hardWorld`, and in that world from level `hardLevel` on. Worlds count from 0; the level is
+/// the number the game keeps in $0760 (the room number within the world).
+bool HardModeFlag(uint8_t world, uint8_t level, bool secondQuest, uint8_t hardWorld, uint8_t hardLevel);
+/// HardModeFlag with the boundaries from the machine's PRG copy.
+bool MachineHardModeFlag(const NesMachine& machine, uint8_t world, uint8_t level, bool secondQuest);
 
 /// The inputs of the rendering snapshot.
 struct RoomStartParams {

@@ -12,6 +12,8 @@ namespace bw {
 namespace {
 
 constexpr uint32_t SPRITE_COUNT = 64;
+// Terrain byte 1 (bits 0-6) of the springboard among the single blocks of rows 0-11.
+constexpr uint8_t SPRINGBOARD_VALUE = 0x0B;
 
 struct Overlay {
   NesMachine& machine;
@@ -48,9 +50,11 @@ void BuildSpriteOverlay(NesMachine& machine, const Workspace& ws, int room, uint
 
   const RomImage& rom = ws.rom;
   int32_t world = ws.editor.world;
-  int32_t area = ws.editor.areaInWorld;
   SpriteDefAdjustments adjustments;
-  adjustments.shortLifts = (rom.At(HARD_WORLD_ADDRESS) <= world && rom.At(HARD_AREA_ADDRESS) <= area) ||
+  // The game shortens lifts in castles and wherever its hard-mode flag is on (the pictures are
+  // drawn for the first quest).
+  adjustments.shortLifts = HardModeFlag(uint8_t(world), uint8_t(ws.editor.roomInWorld), false,
+                                        rom.At(HARD_WORLD_ADDRESS), rom.At(HARD_AREA_ADDRESS)) ||
                            AreaTypeOf(ResolveRoom(ws, room)) == AREA_CASTLE;
   adjustments.cloudLifts = (rom.At(TerrainDataAddress(ws, room) + 1u) >> 6) == 3;
   adjustments.lastWorld = world >= ws.editor.numWorlds - 1;
@@ -71,7 +75,7 @@ void BuildSpriteOverlay(NesMachine& machine, const Workspace& ws, int room, uint
     uint32_t row = TerrainRow(record);
     int32_t column = int32_t(TerrainColumn(record));
     int64_t pageDifference = int64_t(cursor.page) - page;
-    if (row <= 11 && (record[1] & 0x7F) == 0x0F) {
+    if (row <= 11 && (record[1] & 0x7F) == SPRINGBOARD_VALUE) {
       PlaceDef(overlay, SPRINGBOARD_DEF, column, int32_t(row), pageDifference);
     } else if (row == 13 && (record[1] & 0x7F) == 0x41) {
       PlaceDef(overlay, FLAG_DEF, column, 3, pageDifference);

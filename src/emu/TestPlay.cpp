@@ -80,9 +80,7 @@ void LoadTestPlaySnapshot(NesMachine& machine, const TestPlayParams& params) {
   ram[0x076A] = params.secondQuest;
   ram[0x07FC] = ram[0x076A];
   ram[0x06CC] = params.hardFlag;
-  if (machine.memory[HARD_WORLD_ADDRESS] <= params.world && machine.memory[HARD_AREA_ADDRESS] <= params.area) {
-    ram[0x06CC] = 1;
-  }
+  if (MachineHardModeFlag(machine, params.world, params.roomNumber, params.secondQuest != 0)) ram[0x06CC] = 1;
   ram[0x075F] = params.world;
   ram[0x075C] = params.area;
   ram[0x0760] = params.roomNumber;

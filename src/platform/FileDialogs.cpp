@@ -6,8 +6,9 @@
 #include <QGridLayout>
 #include <QMessageBox>
 
-#include "app/core/Texts.h"
+#include "app/core/ProgramName.h"
 #include "platform/DialogPlacement.h"
+#include "platform/Texts.h"
 #include "rom/Texts.h"
 
 namespace bw {
@@ -30,8 +31,8 @@ class RomFileDialog : public QFileDialog {
     if (acceptMode() == QFileDialog::AcceptSave && !files.isEmpty()) {
       QFileInfo target(files.first());
       if (target.exists() && !target.isWritable()) {
-        QMessageBox::warning(this, QString::fromUtf8(apptexts::PROGRAM_NAME),
-                             QString::fromUtf8(apptexts::READ_ONLY_TARGET).arg(target.fileName()));
+        QMessageBox::warning(this, QString::fromUtf8(PROGRAM_NAME),
+                             QString::fromUtf8(platformtexts::READ_ONLY_TARGET).arg(target.fileName()));
         return;
       }
     }

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "app/core/Texts.h"
+#include "app/core/ProgramName.h"
 
 namespace bw {
 
@@ -22,7 +22,7 @@ void SetMessageHook(MessageHook hook) {
 MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request) {
   if (Hook()) return Hook()(request);
   QMessageBox box(owner);
-  box.setWindowTitle(QString::fromUtf8(apptexts::PROGRAM_NAME));
+  box.setWindowTitle(QString::fromUtf8(PROGRAM_NAME));
   box.setText(QString::fromUtf8(request.text));
   switch (request.icon) {
     case MessageIcon::None:

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/core/Commands.h"
+#include "app/core/EditorSession.h"
 #include "app/core/ObjectListRows.h"
 #include "app/core/Texts.h"
-#include "app/qt/ShellState.h"
 #include "rom/Selection.h"
 
 namespace bw {
@@ -29,7 +29,7 @@ void SetRowTexts(QTreeWidgetItem& item, const ObjectListRow& row) {
 
 }  // namespace
 
-ObjectListWindow::ObjectListWindow(ShellState& state, QWidget* parent) : QWidget(parent), mState(state) {
+ObjectListWindow::ObjectListWindow(EditorSession& state, QWidget* parent) : QWidget(parent), mState(state) {
   setObjectName(QStringLiteral("MAPEDITWND"));
   setAttribute(Qt::WA_InputMethodEnabled, false);
 

@@ -11,13 +11,13 @@ class QTreeWidget;
 
 namespace bw {
 
-struct ShellState;
+struct EditorSession;
 
 class ObjectListWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ObjectListWindow(ShellState& state, QWidget* parent = nullptr);
+  explicit ObjectListWindow(EditorSession& state, QWidget* parent = nullptr);
   ~ObjectListWindow() override;
 
   /// Refills the list from the current room and edit mode, nothing without an image. In place,
@@ -49,7 +49,7 @@ class ObjectListWindow : public QWidget {
   void PostSelectionChanged();
   bool HasSelectedRow() const;
 
-  ShellState& mState;
+  EditorSession& mState;
   QTreeWidget* mList = nullptr;
 };
 

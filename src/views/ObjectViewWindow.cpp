@@ -12,9 +12,9 @@
 #include <QWheelEvent>
 
 #include "app/core/Commands.h"
+#include "app/core/EditorSession.h"
 #include "app/core/ObjectViewInput.h"
 #include "app/core/Texts.h"
-#include "app/qt/ShellState.h"
 #include "platform/PopupMenu.h"
 #include "rom/KeyEdit.h"
 #include "views/ViewArtwork.h"
@@ -108,7 +108,7 @@ QImage CursorImage(uint32_t colour) {
 
 }  // namespace
 
-ObjectViewWindow::ObjectViewWindow(ShellState& state, QWidget* parent) : QWidget(parent), mState(state) {
+ObjectViewWindow::ObjectViewWindow(EditorSession& state, QWidget* parent) : QWidget(parent), mState(state) {
   setObjectName(QStringLiteral("MAPVIEWWND"));
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -18,13 +18,13 @@
 
 namespace bw {
 
-struct ShellState;
+struct EditorSession;
 
 class ObjectViewWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ObjectViewWindow(ShellState& state, QWidget* parent = nullptr);
+  explicit ObjectViewWindow(EditorSession& state, QWidget* parent = nullptr);
 
   /// Recomposes the picture (rendering every visible page) and repaints; nothing without an
   /// image.
@@ -84,7 +84,7 @@ class ObjectViewWindow : public QWidget {
   void MakeArtwork();
   ViewColours Colours() const;
 
-  ShellState& mState;
+  EditorSession& mState;
   ObjectViewState mView;
   ViewSurface mSurface;
   ViewOverlay mOverlay;

@@ -86,11 +86,20 @@ TEST(ObjectViewOverlay, AssistImagesFollowTheObjectsContentAndMovement) {
     AssistPlacement placement;
   };
   const Case cases[] = {
-      {TERRAIN_LIST, {0x35, 0x00}, {6, 0, 0}},    // power-up block
-      {TERRAIN_LIST, {0x35, 0x88}, {19, 0, 0}},   // bit 7 is the page flag, not the content
-      {TERRAIN_LIST, {0x35, 0x0C}, {7, 0, 0}},    // 1UP
-      {TERRAIN_LIST, {0x35, 0x0B}, {9, 0, 0}},    // ten coins
-      {TERRAIN_LIST, {0x35, 0x0D}, {-1, 0, 0}},   // no content
+      {TERRAIN_LIST, {0x35, 0x00}, {6, 0, 0}},    // ? block, power-up
+      {TERRAIN_LIST, {0x35, 0x01}, {8, 0, 0}},    // ? block, a coin
+      {TERRAIN_LIST, {0x35, 0x82}, {8, 0, 0}},    // hidden coin; bit 7 is the page flag, not the content
+      {TERRAIN_LIST, {0x35, 0x03}, {7, 0, 0}},    // hidden 1UP
+      {TERRAIN_LIST, {0x35, 0x04}, {6, 0, 0}},    // brick, power-up
+      {TERRAIN_LIST, {0x35, 0x05}, {10, 0, 0}},   // brick, vine
+      {TERRAIN_LIST, {0x35, 0x06}, {11, 0, 0}},   // brick, star
+      {TERRAIN_LIST, {0x35, 0x07}, {9, 0, 0}},    // brick, several coins
+      {TERRAIN_LIST, {0x35, 0x08}, {7, 0, 0}},    // brick, 1UP
+      {TERRAIN_LIST, {0x35, 0x09}, {-1, 0, 0}},   // sideways pipe
+      {TERRAIN_LIST, {0x35, 0x0A}, {-1, 0, 0}},   // used block (a fire bar's anchor): no star
+      {TERRAIN_LIST, {0x35, 0x0B}, {-1, 0, 0}},   // springboard
+      {TERRAIN_LIST, {0x35, 0x0C}, {-1, 0, 0}},   // unused
+      {TERRAIN_LIST, {0x35, 0x0F}, {-1, 0, 0}},
       {TERRAIN_LIST, {0x3C, 0x00}, {-1, 0, 0}},   // row 12: none
       {TERRAIN_LIST, {0x35, 0x7A}, {1, 8, -16}},  // enterable pipe
       {TERRAIN_LIST, {0x35, 0x72}, {-1, 0, 0}},   // plain pipe
@@ -169,8 +178,8 @@ TEST_F(ObjectViewSurfaceTest, GridsAssistImagesAndTheHalfwayMarker) {
   EXPECT_EQ(At(255, 101), refresh.colours.light3d);
   EXPECT_EQ(At(100, 15), refresh.colours.light3d);
   EXPECT_EQ(At(100, 100), refresh.colours.window);
-  // The poison mushroom over the terrain mark (image 19) and the right arrow at page 1, row -1.
-  EXPECT_EQ(At(48 + 7, 96 + 13), AssistImagePixel(19, 7, 13));
+  // The coin of a ? block over the terrain mark (image 8) and the right arrow at page 1, row -1.
+  EXPECT_EQ(At(48 + 7, 96 + 13), AssistImagePixel(8, 7, 13));
   EXPECT_EQ(At(256 + 7, 7), AssistImagePixel(3, 7, 7));
 }
 

@@ -27,16 +27,7 @@ nmi:
         txa
         pha
         inc frames
-        lda #1                  ; strobe, then the eight buttons A ... Right
-        sta JOY1
-        lda #0
-        sta JOY1
-        ldx #8
-@read:  lda JOY1
-        lsr a
-        rol buttons
-        dex
-        bne @read
+        read_joypad buttons
         lda buttons
         clc
         adc sum

@@ -2,11 +2,13 @@
 #include <png.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "Commands.h"
 #include "Driver.h"
 #include "RomFixture.h"
+#include "emu/RoomRenderer.h"
 #include "rom/Format.h"
 
 namespace bw {
@@ -30,7 +32,8 @@ class CliTest : public ::testing::Test {
   test::TemporaryFolder folder;
   std::string rom = folder.File("game.nes");
   void SetUp() override {
-    test::WriteBytesToFile(rom, RomFixture().Room(0x20, {0, 0}, {0x6E, 0x41, 0x02}).Room(0x41, {0, 0}).Areas({0x20}).FileBytes());
+    test::WriteBytesToFile(
+        rom, RomFixture().Room(0x20, {0, 0}, {0x6E, 0x41, 0x02}).Room(0x41, {0, 0}).Areas({0x20}).FileBytes());
   }
 };
 
@@ -70,16 +73,17 @@ TEST_F(CliTest, StringsAndLoopsShowWhatTheDialogsShow) {
 }
 
 TEST_F(CliTest, ObjectsListsARoomAsTheObjectListShowsIt) {
-  RomFixture fixture =
-      RomFixture()
-          .Room(0x20, {0x00, 0x00, 0x10, 0x00, 0x25, 0x91, 0x0D, 0x05}, {0x20, 0x37, 0x6E, 0x41, 0x02, 0x8F, 0x03})
-          .Room(0x41, {0, 0})
-          .Areas({0x20});
+  RomFixture fixture = RomFixture()
+                           .Room(0x20, {0x00, 0x00, 0x10, 0x00, 0x31, 0x07, 0x25, 0x91, 0x0D, 0x05},
+                                 {0x20, 0x37, 0x6E, 0x41, 0x02, 0x8F, 0x03})
+                           .Room(0x41, {0, 0})
+                           .Areas({0x20});
   test::WriteBytesToFile(rom, fixture.FileBytes());
   CliRun terrain = RunTool({"objects", rom, "20"});
   EXPECT_EQ(terrain.code, 0) << terrain.err;
   EXPECT_EQ(terrain.out,
             "10 00       0  (1,0)     ?ﾌﾞﾛｯｸ(ﾊﾟﾜｰｷﾉｺ)\n"
+            "31 07       0  (3,1)     ﾚﾝｶﾞﾌﾞﾛｯｸ(10ｺｲﾝ)\n"
             "25 91       1  (2,5)     長さ2のｱｽﾚﾁｯｸ台(砲台)\n"
             "0d 05       5  (0,13)    ﾍﾟｰｼﾞ送りｺﾏﾝﾄﾞ:05\n");
   CliRun enemies = RunTool({"objects", rom, "0x20", "--enemies"});
@@ -211,6 +215,129 @@ TEST_F(CliRenderTest, RenderRefusesBadArgumentsAndUnwritableFiles) {
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(folder.File("x.png")));
+}
+
+// The play fixture cartridge (tests/asm/playfixture.s) as the game: started where test play
+// starts it, its NMI counts frames at $20, keeps the joypad byte at $21 and sums it at $22. Room
+// 25H is 1-1 (halfway page 3) and leads to room 41H.
+class CliPlayTest : public CliTest {
+ protected:
+  std::string png = folder.File("last.png");
+  std::string ram = folder.File("ram.bin");
+  void WriteGame(uint8_t hardWorld, uint8_t hardLevel) {
+    test::Bytes halfway(16, 0);
+    halfway[0] = 0x30;
+    test::WriteBytesToFile(rom, test::PlayFixtureRom(0x25)
+                                    .Room(0x25, {0x52, 0x21, 0x25, 0x06}, {0x6E, 0x41, 0x02})
+                                    .Room(0x41, {0x00, 0x00})
+                                    .Halfway(halfway)
+                                    .Poke(HARD_WORLD_ADDRESS, {hardWorld})
+                                    .Poke(HARD_AREA_ADDRESS, {hardLevel})
+                                    .FileBytes());
+  }
+  void SetUp() override { WriteGame(0, 0); }
+  std::string Input(const std::string& text) {
+    std::string path = folder.File("input.txt");
+    test::WriteBytesToFile(path, text);
+    return path;
+  }
+  test::Bytes Ram() {
+    std::string bytes = test::ReadFileBytes(ram);
+    return test::Bytes(bytes.begin(), bytes.end());
+  }
+};
+
+TEST_F(CliPlayTest, PlaysAsTheEditorStartsAndWritesTheLastFrameAndTheRam) {
+  const std::string input = Input("A\n-\nR a\n\nSelect, Start\nb\n");
+  CliRun run =
+      RunTool({"play", rom, "1-1", "--frames", "5", "--input", input, "--state", "big", "-o", png, "--ram", ram});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "played 5 frames of room [25H] from page 0\n");
+  EXPECT_EQ(ReadPngSize(png), (PngSize{256, 240}));
+  test::Bytes bytes = Ram();
+  ASSERT_EQ(bytes.size(), 0x800u);
+  EXPECT_EQ(bytes[0x0750], 0x25);  // the test-play snapshot for the room, as the editor loads it
+  EXPECT_EQ(bytes[0x0751], 0);
+  EXPECT_EQ(bytes[0x0756], 1);  // big
+  EXPECT_EQ(bytes[0x076A], 0);
+  EXPECT_EQ(bytes[0x20], 5);                            // five frames, each with a poll
+  EXPECT_EQ(bytes[0x21], 0x20 | 0x10);                  // frame 4: Select and Start
+  EXPECT_EQ(bytes[0x22], uint8_t(0x80 + 0x81 + 0x30));  // the sum of frames 0-4
+
+  struct Case {
+    std::vector<std::string> args;
+    uint8_t page, power, secondQuest, frames;
+  };
+  const Case cases[] = {
+      {{"25"}, 0, 0, 0, 60},                                     // a room id: its first entry; 60 frames
+      {{"1-1", "--page", "7", "--state", "fire"}, 7, 2, 0, 60},  // page test play from a given page
+      {{"1-1", "--halfway", "--second-quest"}, 3, 0, 1, 60},     // the game's halfway page
+      {{"41", "--frames", "2"}, 2, 0, 0, 2},                     // a room reached by a transfer, at its page
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"play", rom};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"-o", png, "--ram", ram});
+    run = RunTool(args);
+    ASSERT_EQ(run.code, 0) << c.args[0] << run.err;
+    bytes = Ram();
+    EXPECT_EQ(bytes[0x0751], c.page) << c.args[0];
+    EXPECT_EQ(bytes[0x0756], c.power) << c.args[0];
+    EXPECT_EQ(bytes[0x076A], c.secondQuest) << c.args[0];
+    EXPECT_EQ(bytes[0x20], c.frames) << c.args[0];
+    EXPECT_EQ(bytes[0x21], 0) << c.args[0];  // no input file: nothing held
+  }
+}
+
+TEST_F(CliPlayTest, TheHardModeFlagAfterTheStartFollowsTheGamesRule) {
+  struct Case {
+    uint8_t hardWorld, hardLevel;
+    bool secondQuest;
+    uint8_t flag;
+  };
+  // The level played is 1-1: world 0, level 0.
+  const Case cases[] = {{0, 0, false, 1}, {0, 1, false, 0}, {1, 0, false, 0}, {1, 0, true, 1}};
+  for (const Case& c : cases) {
+    WriteGame(c.hardWorld, c.hardLevel);
+    std::vector<std::string> args = {"play", rom, "1-1", "--frames", "1", "-o", png, "--ram", ram};
+    if (c.secondQuest) args.push_back("--second-quest");
+    CliRun run = RunTool(args);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Ram()[0x06CC], c.flag) << int(c.hardWorld) << "-" << int(c.hardLevel) << " " << c.secondQuest;
+  }
+}
+
+TEST_F(CliPlayTest, RefusesBadArgumentsWithTheReason) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string err;
+  };
+  const std::string bad = Input("A\nR X\n");
+  const Case cases[] = {
+      {{"1-1"}, 2, "usage: brickwright-cli play ROM WHERE"},
+      {{"1-1", "--page", "2", "--halfway", "-o", png}, 2, "usage: brickwright-cli play"},
+      {{"1-1", "-o", png, "--frames"}, 2, "--frames needs a value"},
+      {{"1-1", "-o", png, "--grid"}, 2, "usage: brickwright-cli play"},
+      {{"9-9", "-o", png}, 1, "level 9-9: the room list of this image has no such level"},
+      {{"1-x", "-o", png}, 1, "level 1-x: not a level"},
+      {{"zz", "-o", png}, 1, "room zz: not a room of this image"},
+      {{"1-1", "--page", "256", "-o", png}, 1, "--page 256: not a page number (0-255)"},
+      {{"1-1", "--frames", "0", "-o", png}, 1, "--frames 0: not a number of frames"},
+      {{"1-1", "--frames", "-3", "-o", png}, 1, "--frames -3: not a number of frames"},
+      {{"1-1", "--state", "huge", "-o", png}, 1, "--state huge: not a player state (small, big or fire)"},
+      {{"1-1", "--input", bad, "-o", png}, 1, "line 2: \"X\" is not a button"},
+      {{"1-1", "--input", folder.File("absent.txt"), "-o", png}, 1, "cannot read the input file"},
+      {{"41", "--halfway", "-o", png}, 1, "--halfway: only an area's own room has a halfway page"},
+      {{"1-1", "-o", png, "--ram", folder.File("no/such/folder/ram.bin")}, 1, "cannot write the RAM file"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"play", rom};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    CliRun run = RunTool(args);
+    EXPECT_EQ(run.code, c.code) << c.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

@@ -144,15 +144,15 @@ TEST_F(PpuDraw, SpriteZeroIsOnTopAndBehindBackgroundShowsOnlyThroughTransparency
   EXPECT_EQ(Line(100)[20], 16 + 12 + 2);  // behind sprite 3 over sprite 4's pixel
 }
 
-TEST_F(PpuDraw, RenderScreenDrawsLines8To238Only) {
+TEST_F(PpuDraw, RenderScreenDrawsLines8To239) {
   for (auto& line : machine->screen.pixels) line.fill(0x77);
   machine->ppuMask = 0x10;
-  SetSprite(0, 238, 0x03, 0x00, 0);  // lines 239-246 would be covered
+  SetSprite(0, 238, 0x03, 0x00, 0);  // covers line 239 and the undrawn 240-246
   NesRenderScreen(*machine);
   EXPECT_EQ(Line(7)[0], 0x77);
   EXPECT_EQ(Line(8)[0], 0);
   EXPECT_EQ(Line(238)[0], 0);
-  EXPECT_EQ(Line(239)[0], 0x77);
+  EXPECT_EQ(Line(239)[0], 16 + 3);  // the sprite's first row
   NesDrawLine(*machine, 240);  // outside the frame buffer: nothing
 }
 

@@ -31,7 +31,7 @@ class RenderRoomTest : public ::testing::Test {
     // length-5 row at column 14 of page 0, then page 1 with a springboard. Enemies: a page skip
     // to page 1 and a type-6 enemy at column 5, row 8.
     RomFixture()
-        .Room(ROOM, {0x52, 0x21, 0xE5, 0x25, 0x17, 0x80, 0x35, 0x0F}, {0x0F, 0x01, 0x58, 0x06})
+        .Room(ROOM, {0x52, 0x21, 0xE5, 0x25, 0x17, 0x80, 0x35, 0x0B}, {0x0F, 0x01, 0x58, 0x06})
         .Areas({ROOM})
         .PrgRange(prg, 0x8E16, 0x903B)
         .PrgRange(prg, 0xFFFA, 0x10000)
@@ -107,6 +107,19 @@ TEST_F(RenderRoomTest, TheGamesProgramBuildsThePictureFromTheSnapshotsInterface)
   EXPECT_EQ(picture.colours[1], NES_COLOURS[0x16]);
 }
 
+TEST_F(RenderRoomTest, ThePicturesLastLineIsDrawnLikeTheOthers) {
+  ASSERT_TRUE(RenderRoom(*machine, *ws, ROOM, 0));
+  RoomPicture picture;
+  CopyRoomPicture(*machine, picture);
+  // Every row of a fixture tile is the same, so the last picture line (screen line 239) repeats
+  // the line above it; left undrawn it would keep the cleared value.
+  const auto& last = picture.pixels[ROOM_PICTURE_HEIGHT - 1];
+  EXPECT_EQ(last, picture.pixels[ROOM_PICTURE_HEIGHT - 2]);
+  std::array<uint8_t, SCREEN_WIDTH> cleared;
+  cleared.fill(NearestScreenColour(machine->screen, machine->screen.windowColour));
+  EXPECT_NE(last, cleared);
+}
+
 TEST_F(RenderRoomTest, PageZeroShowsNoneOfTheRoomsSprites) {
   ASSERT_TRUE(RenderRoom(*machine, *ws, ROOM, 0));
   EXPECT_EQ(NameTableRow(0x20C0)[0], 0);  // the page the game was given
@@ -115,10 +128,10 @@ TEST_F(RenderRoomTest, PageZeroShowsNoneOfTheRoomsSprites) {
 
 TEST_F(RenderRoomTest, EachRenderingIsANewRun) {
   ASSERT_TRUE(RenderRoom(*machine, *ws, ROOM, 1));
-  // The drawn lines 8-238; the others keep the cleared value, the entry nearest to the window
+  // The drawn lines 8-239; the others keep the cleared value, the entry nearest to the window
   // colour in the colour table of the moment.
   auto drawn = [this] {
-    return std::vector<std::array<uint8_t, SCREEN_WIDTH>>(&machine->screen.pixels[8], &machine->screen.pixels[239]);
+    return std::vector<std::array<uint8_t, SCREEN_WIDTH>>(&machine->screen.pixels[8], &machine->screen.pixels[SCREEN_HEIGHT]);
   };
   auto first = drawn();
   ASSERT_TRUE(RenderRoom(*machine, *ws, ROOM, 0));

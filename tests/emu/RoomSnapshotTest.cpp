@@ -202,6 +202,7 @@ TEST(LoadRenderSnapshot, LoadsTheRamImageRegistersAndTheRoomsParameters) {
   params.carriedEnd = {4, 5, 6};
   params.world = 4;
   params.area = 2;
+  params.roomNumber = 2;  // the hard boundary's level: $06CC on
   params.playerSmall = 1;
   ASSERT_TRUE(LoadRenderSnapshot(*machine, params));
 
@@ -243,6 +244,59 @@ TEST(LoadRenderSnapshot, LoadsTheRamImageRegistersAndTheRoomsParameters) {
   EXPECT_EQ(machine->memory[0x0733], 1);
   EXPECT_EQ(machine->memory[0x0743], 0);
   EXPECT_EQ(machine->memory[0x06CC], 0);
+}
+
+TEST(HardModeFlag, FollowsTheGamesRule) {
+  struct Case {
+    uint8_t world, level;
+    bool secondQuest;
+    uint8_t hardWorld, hardLevel;
+    bool flag;
+  };
+  // The game's own boundary is 5-3: world 4 and level 2, both counted from 0.
+  const Case cases[] = {
+      {0, 0, false, 4, 2, false},  // 1-1
+      {3, 4, false, 4, 2, false},  // 4-4: an earlier world, whatever its level
+      {4, 0, false, 4, 2, false},  // 5-1 and 5-2: the boundary world before its level
+      {4, 1, false, 4, 2, false},
+      {4, 2, false, 4, 2, true},  // 5-3 on
+      {4, 3, false, 4, 2, true},
+      {5, 0, false, 4, 2, true},  // 6-1, 6-2, 7-1, 7-2, 8-1, 8-2: every later world from its first level
+      {5, 1, false, 4, 2, true},
+      {6, 0, false, 4, 2, true},
+      {6, 1, false, 4, 2, true},
+      {7, 0, false, 4, 2, true},
+      {7, 1, false, 4, 2, true},
+      {0, 0, true, 4, 2, true},  // the second quest everywhere
+      {4, 1, true, 4, 2, true},
+      {0, 0, false, 0, 0, true},  // boundaries at the very start
+      {0, 0, false, 0, 1, false},
+      {255, 255, false, 255, 255, true},
+      {254, 255, false, 255, 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HardModeFlag(c.world, c.level, c.secondQuest, c.hardWorld, c.hardLevel), c.flag)
+        << int(c.world) << "-" << int(c.level) << (c.secondQuest ? " second quest" : "") << " boundary "
+        << int(c.hardWorld) << "-" << int(c.hardLevel);
+  }
+}
+
+TEST(LoadRenderSnapshot, TheHardFlagTakesTheLevelAndTheSecondQuest) {
+  auto machine = MakeMachine();
+  machine->memory[HARD_WORLD_ADDRESS] = 5;
+  machine->memory[HARD_AREA_ADDRESS] = 2;
+  RoomStartParams params;
+  params.world = 6;  // 7-1: the area number would be below the boundary level
+  LoadRenderSnapshot(*machine, params);
+  EXPECT_EQ(machine->memory[0x06CC], 1);
+  params.world = 5;
+  params.area = 3;
+  params.roomNumber = 1;  // a level number below the boundary, whatever the area
+  LoadRenderSnapshot(*machine, params);
+  EXPECT_EQ(machine->memory[0x06CC], 0);
+  params.secondQuest = 1;
+  LoadRenderSnapshot(*machine, params);
+  EXPECT_EQ(machine->memory[0x06CC], 1);
 }
 
 struct Sprite {
@@ -308,21 +362,24 @@ TEST(BuildSpriteOverlay, LiftsFollowTheAreaAndTheWorld) {
     RoomId room;
     uint8_t header1;
     uint8_t hardWorld;
+    uint8_t hardLevel;
     std::vector<uint8_t> xs;
     uint8_t tile;
   };
+  // The room is shown as 1-1: world 0, level 0.
   const Case cases[] = {
-      {"castle: 4 wide, 8 to the right", CASTLE, 0x00, 4, {40, 48, 56, 64}, 0x5B},
-      {"hard world: short lifts", GROUND, 0x00, 0, {40, 48, 56, 64}, 0x5B},
-      {"ground: 6 wide", GROUND, 0x00, 4, {32, 40, 48, 56, 64, 72}, 0x5B},
-      {"cloud platforms", GROUND, 0xC0, 4, {32, 40, 48, 56, 64, 72}, 0x75},
+      {"castle: 4 wide, 8 to the right", CASTLE, 0x00, 4, 0, {40, 48, 56, 64}, 0x5B},
+      {"hard world: short lifts", GROUND, 0x00, 0, 0, {40, 48, 56, 64}, 0x5B},
+      {"hard world, before its level: 6 wide", GROUND, 0x00, 0, 1, {32, 40, 48, 56, 64, 72}, 0x5B},
+      {"ground: 6 wide", GROUND, 0x00, 4, 0, {32, 40, 48, 56, 64, 72}, 0x5B},
+      {"cloud platforms", GROUND, 0xC0, 4, 0, {32, 40, 48, 56, 64, 72}, 0x75},
   };
   for (const Case& c : cases) {
     RomFixture fixture = RomFixture()
                              .Room(c.room, {0x00, c.header1}, {0x0F, 0x01, 0x25, 0x24})
                              .Areas({c.room})
                              .Poke(HARD_WORLD_ADDRESS, {c.hardWorld})
-                             .Poke(HARD_AREA_ADDRESS, {0});
+                             .Poke(HARD_AREA_ADDRESS, {c.hardLevel});
     std::vector<Sprite> expected;
     for (uint8_t x : c.xs) expected.push_back({80, c.tile, 2, x});
     EXPECT_EQ(Overlay(fixture, c.room, 1), expected) << c.name;
@@ -331,7 +388,10 @@ TEST(BuildSpriteOverlay, LiftsFollowTheAreaAndTheWorld) {
 
 TEST(BuildSpriteOverlay, SpringboardAndFlagAfterTheEnemies) {
   RomFixture fixture =
-      RomFixture().Room(GROUND, {0x00, 0x00, 0x35, 0x0F, 0x4D, 0xC1}, {0x0F, 0x01, 0x15, 0x06}).Areas({GROUND});
+      // The springboard is single block 0x0B; the unused 0x0F beside it gets no sprites.
+      RomFixture()
+          .Room(GROUND, {0x00, 0x00, 0x35, 0x0B, 0x56, 0x0F, 0x4D, 0xC1}, {0x0F, 0x01, 0x15, 0x06})
+          .Areas({GROUND});
   const std::vector<Sprite> page0 = {
       {112, 0xF2, 0x02, 48}, {112, 0xF2, 0x42, 56}, {120, 0xF3, 0x02, 48},
       {120, 0xF3, 0x42, 56}, {128, 0xF2, 0x82, 48}, {128, 0xF2, 0xC2, 56},
@@ -348,7 +408,7 @@ TEST(BuildSpriteOverlay, StopsAtSixtyFourSpritesInListOrder) {
   // Five 16-tile enemies on page 1, then a springboard: the first four enemies fill the table.
   Bytes enemies = {0x0F, 0x01};
   for (uint8_t column = 0; column < 5; ++column) enemies.insert(enemies.end(), {uint8_t(column * 0x30 + 2), 0x2D});
-  RomFixture fixture = RomFixture().Room(GROUND, {0x00, 0x00, 0x05, 0x80, 0x35, 0x0F}, enemies).Areas({GROUND});
+  RomFixture fixture = RomFixture().Room(GROUND, {0x00, 0x00, 0x05, 0x80, 0x35, 0x0B}, enemies).Areas({GROUND});
   std::vector<Sprite> sprites = Overlay(fixture, GROUND, 1);
   ASSERT_EQ(sprites.size(), 64u);
   EXPECT_EQ(sprites[0], (Sprite{32, 0xBE, 0x41, 0}));

@@ -155,19 +155,27 @@ TEST_F(TestPlayMachineTest, TheSnapshotSetsRegistersPpuAndRamInItsOrder) {
   EXPECT_EQ(machine->memory[0x1000], 0x77);
 
   const std::pair<uint16_t, uint8_t> ram[] = {
-      {0x07F8, 0},    {0x0715, 0},    {0x0752, 1}, {0x0751, 3}, {0x0750, 0x41},
-      {0x076A, 1},    {0x07FC, 1},    {0x06CC, 1},  // world 2 from area 3 on is hard: PRG $903B = 1 <= 1, $9044 = 2 <=
-                                                    // 2
-      {0x075F, 1},    {0x075C, 2},    {0x0760, 4}, {0x0754, 0}, {0x0756, 2},
-      {0x0000, 0x28}, {0x07FF, 0xA5},  // the rest is RAMDATA2
+      {0x07F8, 0},    {0x0715, 0},    {0x0752, 1},    {0x0751, 3},
+      {0x0750, 0x41}, {0x076A, 1},    {0x07FC, 1},    {0x06CC, 1},  // the second quest is hard
+      {0x075F, 1},    {0x075C, 2},    {0x0760, 4},    {0x0754, 0},
+      {0x0756, 2},    {0x0000, 0x28}, {0x07FF, 0xA5},  // the rest is RAMDATA2
   };
   for (auto [address, value] : ram) EXPECT_EQ(machine->memory[address], value) << std::hex << address;
   for (const auto& [address, bytes] : ORIGINALS) EXPECT_EQ(Machine(address, bytes.size()), bytes) << address;
 
-  params.area = 1;  // before the hard areas, and no second quest
+  // The first quest: the boundary world (PRG $903B = 1) is hard from level $9044 = 2 on, the
+  // level being the room number ($0760), not the area.
+  params.secondQuest = 0;
   params.hardFlag = 0;
   LoadTestPlaySnapshot(*machine, params);
+  EXPECT_EQ(machine->memory[0x06CC], 1);
+  params.roomNumber = 1;
+  params.area = 3;
+  LoadTestPlaySnapshot(*machine, params);
   EXPECT_EQ(machine->memory[0x06CC], 0);
+  params.world = 2;
+  LoadTestPlaySnapshot(*machine, params);
+  EXPECT_EQ(machine->memory[0x06CC], 1);
 }
 
 TEST_F(TestPlayMachineTest, AClickedCellPatchesOnlyTheMachinesCopy) {

@@ -17,7 +17,7 @@ struct Case {
 TEST(ObjectDescriptionsTest, TerrainTexts) {
   const Case cases[] = {
       {{0x00, 0x00}, "?ﾌﾞﾛｯｸ(ﾊﾟﾜｰｷﾉｺ)"},
-      {{0x3B, 0x8F}, "ｼﾞｬﾝﾌﾟ台"},
+      {{0x3B, 0x8B}, "ｼﾞｬﾝﾌﾟ台"},
       {{0x07, 0x13}, "長さ4のｱｽﾚﾁｯｸ台(砲台)"},
       {{0x07, 0x6F}, "長さ16の縦にならんだ壊せないﾌﾞﾛｯｸ"},
       {{0x07, 0x73}, "長さ4の入れない土管"},
@@ -48,6 +48,69 @@ TEST(ObjectDescriptionsTest, TerrainTexts) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DescribeMapCommand(c.bytes), c.text) << std::hex << int(c.bytes[0]) << " " << int(c.bytes[1]);
+  }
+}
+
+// What each type does in this game, as the catalogues, the object list and the tool name it.
+TEST(ObjectDescriptionsTest, CataloguesNameWhatTheGameDoes) {
+  struct TerrainName {
+    uint8_t row, byte1;
+    const char* name;
+  };
+  const TerrainName terrain[] = {
+      {0, 0x00, "?ﾌﾞﾛｯｸ(ﾊﾟﾜｰｷﾉｺ)"},
+      {1, 0x01, "?ﾌﾞﾛｯｸ(ｺｲﾝ1枚)"},
+      {2, 0x02, "隠れﾌﾞﾛｯｸ(ｺｲﾝ1枚)"},
+      {3, 0x03, "隠れﾌﾞﾛｯｸ(1UPｷﾉｺ)"},
+      {4, 0x04, "ﾚﾝｶﾞﾌﾞﾛｯｸ(ﾊﾟﾜｰｷﾉｺ)"},
+      {5, 0x05, "ﾚﾝｶﾞﾌﾞﾛｯｸ(豆の木)"},
+      {6, 0x06, "ﾚﾝｶﾞﾌﾞﾛｯｸ(ｽﾀｰ)"},
+      {7, 0x07, "ﾚﾝｶﾞﾌﾞﾛｯｸ(10ｺｲﾝ)"},
+      {8, 0x08, "ﾚﾝｶﾞﾌﾞﾛｯｸ(1UPｷﾉｺ)"},
+      {9, 0x09, "横から入る土管"},
+      {10, 0x0A, "使用済みﾌﾞﾛｯｸ"},
+      {11, 0x8B, "ｼﾞｬﾝﾌﾟ台"},  // bit 7 is the new-page flag
+      {0, 0x0C, "*逆L字型土管"},
+      {0, 0x0D, "*ﾎﾟｰﾙ"},
+      {0, 0x0E, "*ﾊﾝﾏｰ"},
+      {11, 0x0F, "*斜めのﾛｰﾌﾟ"},
+      {13, 0x40, "逆L字型土管"},
+      {13, 0x4B, "ﾙｰﾌﾟｺﾏﾝﾄﾞ"},
+      {13, 0x4C, "*暴走"},
+      {13, 0x4D, "*暴走"},
+      {13, 0x4E, "*暴走"},
+      {13, 0xCF, "*暴走"},
+      {15, 0x50, "縦に並んだ丸ｷｬﾗ"},
+      {15, 0x60, "*無し"},
+      {15, 0x7F, "*無し"},
+  };
+  for (const TerrainName& t : terrain) {
+    auto list = TerrainCatalogueFor(t.row);
+    int32_t index = MatchTerrainType(list, t.byte1);
+    ASSERT_GE(index, 0) << int(t.row) << " " << std::hex << int(t.byte1);
+    EXPECT_STREQ(list[size_t(index)].name, t.name) << int(t.row) << " " << std::hex << int(t.byte1);
+    const uint8_t record[2] = {t.row, t.byte1};
+    if (t.row != 15) {
+      EXPECT_EQ(DescribeMapCommand(record), t.name) << int(t.row) << " " << std::hex << int(t.byte1);
+    }
+  }
+  // Only the springboard explains itself among the single blocks.
+  for (const TerrainTypeEntry& entry : TerrainCatalogueFor(0).first(16)) {
+    EXPECT_EQ(entry.explanation[0] != 0, std::string(entry.name) == "ｼﾞｬﾝﾌﾟ台") << entry.name;
+  }
+
+  struct EnemyName {
+    uint8_t type;
+    const char* name;
+  };
+  const EnemyName enemies[] = {
+      {0x12, "ﾄｹﾞｿﾞｰ(停止)"}, {0x13, "*無し"}, {0x14, "赤いﾌﾟｸﾌﾟｸ(空飛、連続)"},
+      {0x2E, "*生きているｷﾉｺ"}, {0x2F, "*豆の木"}, {0x32, "にせｼﾞｬﾝﾌﾟ台"},
+  };
+  for (const EnemyName& e : enemies) {
+    EXPECT_STREQ(EnemyTypeOf(e.type).name, e.name) << std::hex << int(e.type);
+    const uint8_t record[2] = {0x25, e.type};
+    EXPECT_EQ(DescribeBadguysCommand(record), e.name) << std::hex << int(e.type);
   }
 }
 
@@ -98,7 +161,7 @@ TEST(ObjectDescriptionsTest, CatalogueMatching) {
     const TerrainTypeEntry& entry = entries[size_t(m.entry)];
     EXPECT_EQ(entry.hasLength ? TerrainTypeLength(entry, m.b1) : 0, m.length) << entry.name;
   }
-  EXPECT_STREQ(TerrainCatalogueFor(15)[7].explanation, "長さ0～7だと高さ1　8～だと高さ5");
+  EXPECT_STREQ(TerrainCatalogueFor(15)[6].explanation, "ﾂﾀのようにつかまって上下移動が可能。縦位置2固定");
   EXPECT_STREQ(TerrainCatalogueFor(12)[1].explanation, "縦位置0固定");
   EXPECT_STREQ(TerrainCatalogueFor(13)[6].name, "画面ｽｸﾛｰﾙをとめる(ﾜｰﾌﾟｿﾞ-ﾝ)");
   EXPECT_STREQ(ENEMY_TYPES[53].name, "ｷﾉﾋﾟｵ(ﾋﾟｰﾁ姫)");

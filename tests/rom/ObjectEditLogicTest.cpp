@@ -35,7 +35,7 @@ TEST(ObjectEditLogicTest, TerrainFieldsFromTheWorkingRecord) {
     int32_t scenery, blocks, background;
   };
   const Case cases[] = {
-      {{0x45, 0x01}, "?ﾌﾞﾛｯｸ(毒ｷﾉｺ)", false, 0, 0, 0, Row14Lists::None, -1, -1, -1},
+      {{0x45, 0x01}, "?ﾌﾞﾛｯｸ(ｺｲﾝ1枚)", false, 0, 0, 0, Row14Lists::None, -1, -1, -1},
       {{0x45, 0xA3}, "横にならんだﾚﾝｶﾞﾌﾞﾛｯｸ(海草)", false, 4, 1, 16, Row14Lists::None, -1, -1, -1},
       {{0x45, 0x7B}, "入れる土管", false, 4, 1, 8, Row14Lists::None, -1, -1, -1},
       {{0x0D, 0x65}, "", true, 0, 0, 0, Row14Lists::None, -1, -1, -1},

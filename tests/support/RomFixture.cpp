@@ -166,9 +166,9 @@ Bytes ReadAsmProgram(const std::string& name) {
   return Bytes(bytes.begin(), bytes.end());
 }
 
-RomFixture PlayFixtureRom(RoomId room) {
-  Bytes flat = ReadAsmProgram("playfixture");
-  if (flat.size() != CPU_SPACE_SIZE) throw std::runtime_error("the play fixture cartridge is missing");
+RomFixture PlayFixtureRom(RoomId room, const std::string& program) {
+  Bytes flat = ReadAsmProgram(program);
+  if (flat.size() != CPU_SPACE_SIZE) throw std::runtime_error("the " + program + " cartridge is missing");
   const Bytes prg(flat.begin() + PRG_ADDRESS, flat.end());
   return RomFixture()
       .Room(room, {0x52, 0x21, 0x25, 0x06}, {0x58, 0x06})

@@ -84,8 +84,9 @@ Bytes ReadAsmProgram(const std::string& name);
 
 /// A ROM image with one room (area-list entry 0) and the program and vectors of the play fixture
 /// cartridge (tests/asm/playfixture.s), which reads the joypad every frame and changes RAM, name
-/// tables, palette, sprite memory and scroll.
-RomFixture PlayFixtureRom(RoomId room = 0x20);
+/// tables, palette, sprite memory and scroll. `program` names another cartridge program laid out
+/// the same way (tests/asm/demofixture.s).
+RomFixture PlayFixtureRom(RoomId room = 0x20, const std::string& program = "playfixture");
 
 /// The expansion fixture cartridge (tests/asm/expandfixture.s) laid out like the game, around
 /// rooms 00, 01, 20, 21, 40 and 60 whose lists fill the level data past $A000; area-list entries

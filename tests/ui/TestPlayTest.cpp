@@ -129,13 +129,29 @@ TEST_F(TestPlayTest, TheDemoRecorderAsksFirstAndItsDemoIsWrittenOnThisThread) {
   EXPECT_EQ(messages, (std::vector<std::string>{"ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを開始します。"}));
   EXPECT_FALSE(Running());
 
+  // Started during a test play (of a fiery player), it starts the first area afresh.
+  state->testPlay.playerState = 2;
+  frame->DoCommand(CMD_TEST_PLAY);
+  ASSERT_TRUE(Running());
   answers = {MessageAnswer::Ok};
   frame->DoCommand(CMD_DEMO_RECORDER);
   EXPECT_TRUE(Running());
+  EXPECT_EQ(Nes().memory[0x0756], 0);  // a small player, whatever the test-play settings
+  EXPECT_EQ(Nes().memory[0x0754], 1);
   EXPECT_TRUE(EmulatorActive());
   ASSERT_TRUE(PlayFrames(2));
   EXPECT_TRUE(Nes().demoRecording);
   EXPECT_EQ(state->demo.lastEntry, 0);
+  auto statusEndsWith = [&](const char* text) { return frame->StatusPartText(0).endsWith(QString::fromUtf8(text)); };
+  EXPECT_TRUE(statusEndsWith("ﾃﾞﾓをﾚｺｰﾃﾞｨﾝｸﾞ中です。残り20ｴﾝﾄﾘｰ")) << frame->StatusPartText(0).toStdString();
+
+  // A poll with other buttons opens the next entry; the status bar counts down.
+  std::thread poll([&] {
+    for (uint32_t bit = 0; bit < 8; ++bit) Nes().host.padRead(Nes().host.user, bit, bit == 0 ? 0x41 : 0x40);
+  });
+  poll.join();
+  EXPECT_EQ(state->demo.lastEntry, 1);
+  EXPECT_TRUE(WaitFor([&] { return statusEndsWith("残り19ｴﾝﾄﾘｰ"); })) << frame->StatusPartText(0).toStdString();
 
   // The recorder fills up on the emulation thread; the image changes only when this thread
   // handles the queued demo.

@@ -12,7 +12,9 @@ namespace {
 
 // Terrain objects of kind 0 (single blocks, byte 1 bits 4-6 clear): the image of each content,
 // by byte 1 bits 0-3 (-1: none).
-constexpr int8_t BLOCK_CONTENT_IMAGES[16] = {6, 19, 8, 8, 7, 19, 6, 6, 19, 10, 11, 9, 7, -1, -1, -1};
+// 0-3: ? blocks and hidden blocks (power-up, coin, coin, 1UP); 4-8: bricks (power-up, vine, star,
+// coins, 1UP); the pipe, the used block, the springboard and the unused 12-15 have none.
+constexpr int8_t BLOCK_CONTENT_IMAGES[16] = {6, 8, 8, 7, 6, 10, 11, 9, 7, -1, -1, -1, -1, -1, -1, -1};
 constexpr int32_t LAST_ROW_WITH_CONTENT = 11;
 // A pipe that can be entered (kind 7, bit 3): a down arrow above its mouth.
 constexpr uint8_t PIPE_KIND = 7;

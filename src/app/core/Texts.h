@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "app/core/ProgramName.h"
+
 namespace bw::apptexts {
 
-inline constexpr const char* PROGRAM_NAME = "Brickwright";
+using bw::PROGRAM_NAME;  // not translated
 
 // Titles of the three MDI children.
 inline constexpr const char* EMULATOR_TITLE = "ｴﾐｭﾚｰﾀ";
@@ -101,9 +103,6 @@ inline constexpr const char* STRING_LENGTH_SUFFIX = "文字まで";
 inline constexpr const char* STRING_WRITE_BUTTON = "書きこみ";
 inline constexpr const char* LOOP_EDIT_CAPTION = "ﾙｰﾌﾟの編集";
 
-// The save-as dialog's refusal of a read-only file (%1: its name; a Qt argument, not printf).
-inline constexpr const char* READ_ONLY_TARGET = "%1 は読み取り専用です。";
-
 // Buttons of our own dialogs (the system's own buttons keep the platform's texts).
 inline constexpr const char* BUTTON_OK = "OK";
 inline constexpr const char* BUTTON_CANCEL = "ｷｬﾝｾﾙ";
@@ -122,7 +121,9 @@ inline constexpr const char* TEST_PLAY_HORIZONTAL = "横位置";
 inline constexpr const char* TEST_PLAY_VERTICAL = "縦位置";
 inline constexpr const char* TEST_PLAY_POSITION_MODES[3] = {"無効", "位置", "ﾄﾞｯﾄ"};
 
-// The demo recorder's end, in the status bar.
+// The demo recorder's progress and end, in the status bar.
+inline constexpr const char* DEMO_RECORDING_PROGRESS =
+    "ﾃﾞﾓをﾚｺｰﾃﾞｨﾝｸﾞ中です。残り%uｴﾝﾄﾘｰ";  // en: "Recording the demo: %u entries left"
 inline constexpr const char* DEMO_RECORDING_FINISHED = "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを終了しました。";
 
 // Key assignments (CUSTOMIZEDLG). Item names by index of the editor and joypad key sets.

@@ -157,7 +157,7 @@ void MainFrame::DoCommand(uint32_t id) {
       MessageRequest question{apptexts::DEMO_RECORDING_QUESTION, MessageButtons::OkCancel, MessageIcon::Information};
       if (ShowMessage(this, question) == MessageAnswer::Cancel) break;
       BringEmulatorForward();
-      RunHook(id);
+      if (RunHook(id)) ShowDemoProgress(DemoEntriesLeft(mState.demo));
       break;
     }
     case CMD_OPTIONS:

@@ -31,7 +31,12 @@ bool OnButtonPressed(void* user, uint32_t button) {
 // goes to the user-interface thread, which writes it into the image; the run goes on.
 void OnPadRead(void* user, uint32_t index, uint8_t value) {
   ShellState& state = StateOf(user);
-  if (!RecordDemoInput(state.demo, index, value)) return;
+  const int32_t entry = state.demo.lastEntry;
+  if (!RecordDemoInput(state.demo, index, value)) {
+    if (state.demo.lastEntry != entry && state.machine.demoProgress)
+      state.machine.demoProgress(DemoEntriesLeft(state.demo));
+    return;
+  }
   state.nes->demoRecording = false;
   if (state.machine.demoFinished) state.machine.demoFinished(state.demo.tables);
 }

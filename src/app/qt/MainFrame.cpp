@@ -19,6 +19,7 @@
 #include "app/qt/Artwork.h"
 #include "app/qt/KeyboardFilter.h"
 #include "app/qt/LogView.h"
+#include "rom/Format.h"
 #include "rom/Selection.h"
 #include "views/EmulatorWindow.h"
 #include "views/ObjectListWindow.h"
@@ -78,6 +79,7 @@ MainFrame::~MainFrame() {
   Ws().views = {};
   mState.machine.frameReady = nullptr;
   mState.machine.demoFinished = nullptr;
+  mState.machine.demoProgress = nullptr;
   mState.driver.onStopped = nullptr;
   // The children go while the frame is still whole: their last signals and events find it so.
   mDestroying = true;
@@ -127,6 +129,10 @@ void MainFrame::CreateChildren() {
   mState.machine.demoFinished = [this](const DemoTables& tables) {
     QMetaObject::invokeMethod(
         this, [this, tables] { ApplyFinishedDemo(tables); }, Qt::QueuedConnection);
+  };
+  mState.machine.demoProgress = [this](uint32_t entriesLeft) {
+    QMetaObject::invokeMethod(
+        this, [this, entriesLeft] { ShowDemoProgress(entriesLeft); }, Qt::QueuedConnection);
   };
   mState.driver.runFrame = mState.machine.runFrame;
   connect(mEmulatorFrame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
@@ -327,6 +333,12 @@ void MainFrame::TestPlayFromCell(uint32_t page, uint32_t column, uint32_t row) {
   if (StartPageTestPlay(*mState.nes, Ws(), mState.testPlay, page, false, CellStartPosition(column, row))) RunMachine();
   BringEmulatorForward();
   UpdateMenuState();
+}
+
+void MainFrame::ShowDemoProgress(uint32_t entriesLeft) {
+  // A progress report queued before the recording ended or was given up is old news.
+  if (!mState.nes || !mState.nes->demoRecording) return;
+  ShowStatusMessage(Format(apptexts::DEMO_RECORDING_PROGRESS, entriesLeft));
 }
 
 void MainFrame::ApplyFinishedDemo(const DemoTables& tables) {

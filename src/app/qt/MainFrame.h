@@ -83,6 +83,8 @@ class MainFrame : public QMainWindow {
   void TestPlayFromCell(uint32_t page, uint32_t column, uint32_t row);
   /// Writes a finished demo into the image, with its undo snapshot and status message.
   void ApplyFinishedDemo(const DemoTables& tables);
+  /// Says in the status bar that a demo is being recorded and how many entries are left.
+  void ShowDemoProgress(uint32_t entriesLeft);
 
   // Log view and status bar.
   bool LogWrite(const std::string& text, uint32_t flags = LOG_LINE_BREAK);

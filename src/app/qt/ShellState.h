@@ -1,14 +1,15 @@
 #pragma once
-// Everything the desktop shell keeps for the whole run: the workspace (image, room tables,
-// editor state, undo), the settings store, the log text, the frame driver and the live options,
-// plus the boundaries to the parts that plug into the shell (the machine, the editing
-// operations, the dialogs of the views).
+// Everything the desktop shell keeps for the whole run: what it shares with the views (the
+// workspace, the settings store, the machine; app/core/EditorSession.h), the log text, the frame
+// driver and the live options, plus the boundaries to the parts that plug into the shell (the
+// machine, the editing operations, the dialogs of the views).
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "app/core/EditorSession.h"
 #include "app/core/FrameDriver.h"
 #include "app/core/IniFile.h"
 #include "app/core/KeyAssignments.h"
@@ -49,6 +50,8 @@ struct MachineBinding {
   /// Set by the shell: a recorded demo is complete; called on the emulation thread, so the shell
   /// queues the writing of the tables to the user-interface thread.
   std::function<void(const DemoTables&)> demoFinished;
+  /// Set by the shell: a new demo entry began, this many are left; called on the emulation thread.
+  std::function<void(uint32_t entriesLeft)> demoProgress;
 };
 
 /// What the frame calls of the parts that plug into it. Each is optional: until its part
@@ -62,12 +65,9 @@ struct ShellHooks {
   std::map<uint32_t, std::function<bool()>> commands;
 };
 
-struct ShellState {
-  SettingsStore store;
-  std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
+struct ShellState : EditorSession {
   LogBuffer log;
-  std::unique_ptr<NesMachine> nes;  // the one emulated machine, made by AttachMachine
-  MachineBinding machine;
+  MachineBinding machine;  // drives EditorSession::nes, made by AttachMachine
   // Keyboard and joystick, read by the machine's pad reads on the emulation thread (declared
   // before the driver, so that it stops before they go). The accelerators and the wheel actions
   // are built once at start and the joypad keys read when the emulator window is made: key
@@ -84,7 +84,6 @@ struct ShellState {
   IniSettings ini;
   TestPlaySettings testPlay;
   EmulatorOptions emulator;
-  ObjectViewOptions objectView;
   LogViewOptions logView;
   bool confirmOverwrite = true;
   /// Where the send dialog sends objects: remembered for the whole run, across opened images.
