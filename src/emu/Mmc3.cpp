@@ -56,8 +56,12 @@ void MapChr(NesMachine& machine) {
   for (uint32_t window = 0; window < 8; ++window) {
     int32_t bank = wanted[window] % count;
     if (board.mappedChr[window] == bank) continue;
-    std::memcpy(&machine.vram[window * CHR_BANK_SIZE], &board.chr[size_t(bank) * CHR_BANK_SIZE], CHR_BANK_SIZE);
     board.mappedChr[window] = bank;
+    // The pattern cache is rebuilt only when the tiles really change (a load maps the same CHR).
+    uint8_t* tiles = &machine.vram[window * CHR_BANK_SIZE];
+    const uint8_t* source = &board.chr[size_t(bank) * CHR_BANK_SIZE];
+    if (std::memcmp(tiles, source, CHR_BANK_SIZE) == 0) continue;
+    std::memcpy(tiles, source, CHR_BANK_SIZE);
     changed = true;
   }
   if (changed) DecodePatternTables(machine, machine.vram.data(), CHR_SIZE);
