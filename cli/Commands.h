@@ -18,6 +18,7 @@ struct CommandArgs {
   std::vector<std::string> flags;             // flags without a value, e.g. "--grid"
   std::string output;                         // the value of -o / --output
   std::map<std::string, std::string> values;  // options with a value, e.g. "--frames" -> "120"
+  std::vector<std::string> raw;               // every argument after the command's name, for commands that read their own
   bool HasFlag(const std::string& flag) const;
   /// The value given with an option, or null when it was not given.
   const std::string* Value(const std::string& option) const;
@@ -53,6 +54,14 @@ int CommandLoops(const CommandContext& context);
 int CommandObjects(const CommandContext& context);
 int CommandRender(const CommandContext& context);
 int CommandMap(const CommandContext& context);
+int CommandFree(const CommandContext& context);
+int CommandEdit(const CommandContext& context);
+
+/// The arguments of edit, for its usage line.
+inline constexpr const char* EDIT_USAGE =
+    "ROM -o OUT.nes [--delete ROOM INDEX] [--insert ROOM PAGE BYTES] [--paste ROOM PAGE TEXT] "
+    "[--insert-page ROOM P] [--remove-page ROOM P [--delete-objects]]... (--enemies after --delete, --insert or "
+    "--paste works on the enemy list)";
 int CommandPlay(const CommandContext& context);
 int CommandExpand(const CommandContext& context);
 

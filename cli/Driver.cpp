@@ -31,6 +31,11 @@ constexpr Command COMMANDS[] = {
      "the 256 x 224 picture of one page, as the object view shows it", CommandRender},
     {"map", "ROM ROOM -o FILE.png [--grid] [--marks] [--no-sprites]", 2, "-o --grid --marks --no-sprites",
      "every page of the room side by side (--marks adds the rows 13-15 band)", CommandMap},
+    {"free", "ROM", 1, "", "the free bytes of the level data and every room's list sizes", CommandFree},
+    {"edit", EDIT_USAGE, 0, "*",
+     "deletes, inserts and pastes objects and inserts or removes pages, in order; writes OUT.nes only when all "
+     "succeed",
+     CommandEdit},
     {"play",
      "ROM WHERE [--page P | --halfway] [--frames N] [--input FILE] [--state small|big|fire] [--second-quest] "
      "-o LAST.png [--ram RAM.bin]",
@@ -83,6 +88,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return 2;
   }
   CommandArgs parsed;
+  if (std::string(command->options) == "*") {
+    // The command reads its arguments itself.
+    parsed.raw.assign(args.begin() + 1, args.end());
+    return command->run(CommandContext{parsed, out, err});
+  }
   std::string accepted = std::string(" ") + command->options + " ";
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];

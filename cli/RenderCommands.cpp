@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Commands.h"
 #include "app/core/ObjectViewSurface.h"
 #include "emu/RoomRenderer.h"
+#include "rom/AtomicFile.h"
 #include "rom/CommandCursor.h"
 #include "rom/Format.h"
 
@@ -106,8 +108,21 @@ bool WritePngFile(const CommandContext& context, const uint32_t* pixels, uint32_
   image.width = width;
   image.height = height;
   image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, context.args.output.c_str(), 0, rgb.data(), 0, nullptr)) {
-    Fail(context, context.args.output, image.message[0] ? image.message : "cannot write the PNG file");
+  // Encoded in memory first, then written beside the target and renamed over it: a failure
+  // (a full disk, a device node, a folder) leaves the path exactly as it was.
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr)) {
+    Fail(context, context.args.output, image.message[0] ? image.message : "cannot encode the PNG picture");
+    return false;
+  }
+  std::string encoded(size, '\0');
+  if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), 0, nullptr)) {
+    Fail(context, context.args.output, image.message[0] ? image.message : "cannot encode the PNG picture");
+    return false;
+  }
+  encoded.resize(size);
+  if (!WriteFileAtomically(context.args.output, encoded)) {
+    Fail(context, context.args.output, "cannot write the PNG file (left unchanged)");
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -121,24 +122,36 @@ void BuildImage(Workspace& ws, FuzzedDataProvider& input) {
   ws.editor.areaIndex = input.ConsumeIntegralInRange<uint32_t>(0, AREA_COUNT - 1);
 }
 
+// Calls `visit` with every address whose byte differs; equal blocks are skipped with memcmp, so
+// the checks cost little beside the operations they check.
+template <typename Visit>
+void ForEachDifference(const RomImage& before, const RomImage& after, Visit visit) {
+  constexpr uint32_t BLOCK = 256;
+  for (uint32_t block = 0; block < CPU_SPACE_SIZE; block += BLOCK) {
+    if (std::memcmp(&before.cpuSpace[block], &after.cpuSpace[block], BLOCK) == 0) continue;
+    for (uint32_t a = block; a < block + BLOCK; ++a) {
+      if (before.cpuSpace[a] != after.cpuSpace[a]) visit(a);
+    }
+  }
+}
+
 // Every byte that differs lies in [from, to) of the CPU space.
 bool ChangedOnlyWithin(const RomImage& before, const RomImage& after, uint32_t from, uint32_t to) {
-  for (uint32_t a = 0; a < CPU_SPACE_SIZE; ++a) {
-    if (before.cpuSpace[a] != after.cpuSpace[a] && (a < from || a >= to)) return false;
-  }
-  return true;
+  bool inside = true;
+  ForEachDifference(before, after, [&](uint32_t a) { inside &= a >= from && a < to; });
+  return inside;
 }
 
 void CheckAreaTypeChange(const Workspace& before, const Workspace& after, RoomId room, RoomId movedTo) {
   // Outside the tables only room-transfer destinations change, keeping their new-page flag.
-  for (uint32_t a = 0; a < CPU_SPACE_SIZE; ++a) {
+  ForEachDifference(before.rom, after.rom, [&](uint32_t a) {
     uint8_t old = before.rom.cpuSpace[a], now = after.rom.cpuSpace[a];
-    if (old == now || (a >= TABLES_START && a < TABLES_END)) continue;
+    if (a >= TABLES_START && a < TABLES_END) return;
     // (Where lists overlap, the byte before may itself be a destination rewritten first.)
     bool afterTransferRow = a > 0 && ((before.rom.cpuSpace[a - 1] & 0x0F) == ENEMY_ROW_ROOM_TRANSFER ||
                                       (after.rom.cpuSpace[a - 1] & 0x0F) == ENEMY_ROW_ROOM_TRANSFER);
     Check(afterTransferRow && ((old ^ now) & 0x80) == 0);
-  }
+  });
   // Both pointer tables move the same entry when their offsets agree: the pairs stay.
   if (before.tables.enemyTypeOffset == before.tables.terrainTypeOffset) {
     Check(SlotPairs(before.tables) == SlotPairs(after.tables));
@@ -235,12 +248,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         changed = ApplyLoopFields(*ws, fields);
         if (!changed) break;
         Check(ws->rom.modified && ws->undo.cpuSpace == before->rom.cpuSpace);
-        for (uint32_t a = 0; a < CPU_SPACE_SIZE; ++a) {
-          if (ws->rom.cpuSpace[a] == before->rom.cpuSpace[a]) continue;
+        ForEachDifference(before->rom, ws->rom, [](uint32_t a) {
           bool inField = false;
           for (const LoopField& field : LOOP_FIELDS) inField |= a >= field.address && a < field.address + field.count;
           Check(inField);
-        }
+        });
         break;
       }
     }

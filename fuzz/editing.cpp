@@ -1,9 +1,13 @@
-// Random sequences of keyboard edits, mode switches, page changes, sends and undo on ROM
-// contents built from the input: either well-formed rooms (interleaved or in two blocks) or
-// arbitrary bytes on the room tables. Checked after every step: an edit changes only its own
-// list and keeps its length; a refusal changes nothing; a send moves bytes only below $AEDC
-// and, with well-formed rooms, leaves every other room's lists as they were and keeps the
-// terminators; undo gives back the snapshot.
+// Random sequences of keyboard edits, mode switches, page changes, sends, deletes, inserts,
+// pastes, page inserts and removals, undo and redo on ROM contents built from the input: either
+// well-formed rooms (interleaved or in two blocks) or arbitrary bytes on the room tables.
+// Checked after every step: an edit changes only its own list and keeps its length; a refusal
+// changes nothing; a send moves bytes only below $AEDC and, with well-formed rooms, leaves every
+// other room's lists as they were and keeps the terminators. The room edits change nothing
+// outside the level data and the pointer tables (and the halfway table, for pages), keep the
+// region's used plus free bytes, keep every object they do not touch in place, and with
+// well-formed rooms leave every other list as it was. At the end, undoing every step gives the
+// bytes the run started with.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -15,6 +19,7 @@
 
 #include "rom/CommandCursor.h"
 #include "rom/KeyEdit.h"
+#include "rom/RoomEdits.h"
 #include "rom/Selection.h"
 #include "rom/SendObject.h"
 #include "rom/Undo.h"
@@ -25,9 +30,14 @@ namespace {
 using namespace bw;
 using Image = std::array<uint8_t, CPU_SPACE_SIZE>;
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+// A failed check names its line, so that a crash input says which promise it broke.
+#define Check(condition)                                                \
+  do {                                                                  \
+    if (!(condition)) {                                                 \
+      std::fprintf(stderr, "editing: check failed at line %d\n", __LINE__); \
+      std::abort();                                                     \
+    }                                                                   \
+  } while (0)
 
 struct Input {
   const uint8_t* data;
@@ -89,9 +99,14 @@ void BuildRooms(Workspace& ws, Input& in) {
 // within two records (FD FD FF FF repeated) except in the zeroed top 4 KiB, where lists run to
 // the end of the address space.
 void BuildArbitrary(Workspace& ws, Input& in) {
-  for (uint32_t address = 0; address < CPU_SPACE_SIZE; ++address) {
-    ws.rom.cpuSpace[address] = address >= 0xF000 ? 0x00 : address & 2 ? 0xFF : 0xFD;
-  }
+  static const auto background = [] {
+    auto bytes = std::make_unique<Image>();
+    for (uint32_t address = 0; address < CPU_SPACE_SIZE; ++address) {
+      (*bytes)[address] = address >= 0xF000 ? 0x00 : address & 2 ? 0xFF : 0xFD;
+    }
+    return bytes;
+  }();
+  ws.rom.cpuSpace = *background;
   size_t count = std::min<size_t>(in.size, CPU_SPACE_SIZE - WORLD_START_TABLE);
   std::memcpy(&ws.rom.cpuSpace[WORLD_START_TABLE], in.data, count);
   size_t tail = std::min<size_t>(in.size, 64);
@@ -144,6 +159,141 @@ bool ChangedOnlyWithin(const Image& before, const Image& after, uint32_t start, 
          std::memcmp(before.data() + end, after.data() + end, CPU_SPACE_SIZE - end) == 0;
 }
 
+
+// The objects of a list (page-skips left out) as page and bytes without the flag.
+struct Object {
+  uint32_t page;
+  BadguysCommand bytes;
+  bool operator==(const Object&) const = default;
+};
+std::vector<Object> Objects(const Workspace& ws, ListKind kind, RoomId room) {
+  std::vector<ListItem> items;
+  std::vector<Object> objects;
+  if (!DecodeList(ws, kind, room, items)) return objects;
+  for (const ListItem& item : items) {
+    if (!item.pageSkip) objects.push_back({item.page, item.bytes});
+  }
+  return objects;
+}
+
+// Only the level data and the pointer tables changed (and, when `halfway`, the halfway table).
+bool ChangedOnlyRoomData(const Workspace& ws, const Image& before, bool halfway) {
+  uint32_t table = ws.rom.Word(HALFWAY_TABLE_POINTER);
+  for (uint32_t address = 0; address < CPU_SPACE_SIZE; ++address) {
+    if (address >= ENEMY_POINTERS_LOW && address < LEVEL_DATA_END) continue;
+    if (halfway && ((address - table) & 0xFFFF) < 16) continue;
+    if (before[address] != ws.rom.cpuSpace[address]) return false;
+  }
+  return true;
+}
+
+uint32_t RegionTotal(const Workspace& ws) {
+  RegionUse use = RegionUseOf(ws, LevelRegion{});
+  return use.Used() + use.Free();
+}
+
+// One room edit on the current room and mode, with its undo step, and its checks.
+void RoomEditStep(Workspace& ws, Input& in, uint8_t op, bool wellFormed, const Image& before) {
+  RebuildRoomTables(ws);
+  ListKind kind = ws.editor.editMode == EDIT_ENEMIES ? ENEMY_LIST : TERRAIN_LIST;
+  RoomId room = CurrentRoom(ws);
+  Lists lists = wellFormed ? ReadLists(ws) : Lists{};
+  std::vector<Object> objects[2] = {Objects(ws, TERRAIN_LIST, room), Objects(ws, ENEMY_LIST, room)};
+  uint32_t total = RegionTotal(ws);
+  std::vector<ListItem> items;
+  DecodeList(ws, kind, room, items);
+  TakeUndoSnapshot(ws, "room edit");
+  EditResult result;
+  uint32_t page = in.Next() % 24;
+  bool pages = false;
+  std::vector<int32_t> deleted;
+  switch (op / 12 % 5) {
+    case 0:
+      for (int n = in.Next() % 4; n >= 0; --n) deleted.push_back(int32_t(in.Next() % 24) - 2);
+      result = DeleteObjects(ws, kind, CURRENT_ROOM, deleted);
+      break;
+    case 1: {
+      std::vector<uint8_t> record = {in.Next(), in.Next()};
+      if (in.Next() & 1) record.push_back(in.Next());
+      result = InsertObject(ws, kind, CURRENT_ROOM, page, record);
+      break;
+    }
+    case 2: {
+      // Objects of another room of the same kind, through the text form.
+      RoomId from = in.Next() & 0x7F;
+      std::vector<int32_t> picked;
+      for (int n = in.Next() % 4; n >= 0; --n) picked.push_back(int32_t(in.Next() % 16));
+      ObjectClip clip;
+      std::string error;
+      bool parsed = ParseClipText(ClipText(CopyObjects(ws, kind, from, picked)), clip, error);
+      result = PasteObjects(ws, kind, CURRENT_ROOM, page, int32_t(in.Next() % 20) - 4, clip);
+      if (!parsed) Check(!result.Done());
+      break;
+    }
+    case 3:
+      pages = true;
+      result = InsertPage(ws, CURRENT_ROOM, page);
+      break;
+    default:
+      pages = true;
+      result = RemovePage(ws, CURRENT_ROOM, page, in.Next() & 1);
+      break;
+  }
+  if (!result.Done()) {
+    Check(ws.rom.cpuSpace == before);
+    CancelUndoStep(ws);
+    return;
+  }
+  RebuildRoomTables(ws);
+  Check(ChangedOnlyRoomData(ws, before, pages));
+  Check(RegionTotal(ws) == total);
+  // The objects not touched keep page, column, row and order.
+  std::vector<Object> after[2] = {Objects(ws, TERRAIN_LIST, room), Objects(ws, ENEMY_LIST, room)};
+  if (!pages) {
+    // The records placed are new objects; every other object is one that was there.
+    std::vector<ListItem> now;
+    Check(DecodeList(ws, kind, room, now));
+    for (int32_t placed : result.placed) Check(placed >= 0 && size_t(placed) < now.size() && !now[size_t(placed)].pageSkip);
+    std::vector<Object> untouched;
+    for (size_t i = 0; i < now.size(); ++i) {
+      bool placed = std::find(result.placed.begin(), result.placed.end(), int32_t(i)) != result.placed.end();
+      if (!now[i].pageSkip && !placed) untouched.push_back({now[i].page, now[i].bytes});
+    }
+    std::vector<Object> expected;
+    std::sort(deleted.begin(), deleted.end());
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i].pageSkip || std::binary_search(deleted.begin(), deleted.end(), int32_t(i))) continue;
+      expected.push_back({items[i].page, items[i].bytes});
+    }
+    Check(untouched == expected);
+    Check(after[1 - kind] == objects[1 - kind]);
+  } else {
+    for (int k = 0; k < 2; ++k) {
+      std::vector<Object> expected;
+      for (Object object : objects[k]) {
+        if (op / 12 % 5 == 3) {
+          if (object.page >= page) object.page++;
+        } else if (object.page == page) {
+          continue;
+        } else if (object.page > page) {
+          object.page--;
+        }
+        expected.push_back(object);
+      }
+      Check(after[k] == expected);
+    }
+  }
+  if (wellFormed) {
+    Lists now = ReadLists(ws);
+    size_t slot = SlotOf(ws, room);
+    for (size_t k = 0; k < lists.size(); ++k) {
+      if (k / 2 == slot && (pages || k % 2 == kind)) continue;
+      // Page moves may renumber the entry page of transfers into the room: lengths stay.
+      Check(pages && k % 2 == 1 ? now[k].size() == lists[k].size() : now[k] == lists[k]);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -169,20 +319,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ws->editor.subRoomId = in.Next() & 0x7F;
   }
   SendDestination destination;
+  auto original = std::make_unique<Image>(ws->rom.cpuSpace);
 
   for (int step = 0; step < 64 && in.size; ++step) {
     uint8_t op = in.Next();
     *before = ws->rom.cpuSpace;
     Lists lists = wellFormed ? ReadLists(*ws) : Lists{};
-    uint32_t start, end;
-    ListRange(*ws, start, end);
-    uint32_t capacity = ws->editor.editMode == EDIT_ENEMIES ? EnemyDataCapacity(*ws, CURRENT_ROOM)
-                                                            : TerrainDataCapacity(*ws, CURRENT_ROOM);
-    switch (op % 8) {
+    switch (op % 12) {
       case 0:
       case 1:
       case 2: {
-        bool changed = KeyEdit(*ws, KEY_COMMAND_FIRST + op / 8 % KEY_COMMAND_COUNT);
+        // The list's extent is walked only for the edits that are checked against it.
+        uint32_t start, end;
+        ListRange(*ws, start, end);
+        uint32_t capacity = ws->editor.editMode == EDIT_ENEMIES ? EnemyDataCapacity(*ws, CURRENT_ROOM)
+                                                                : TerrainDataCapacity(*ws, CURRENT_ROOM);
+        bool changed = KeyEdit(*ws, KEY_COMMAND_FIRST + op / 12 % KEY_COMMAND_COUNT);
         if (!changed) Check(ws->rom.cpuSpace == *before);
         if (ws->editor.protect) end = std::min(end, start + capacity);
         Check(ChangedOnlyWithin(*before, ws->rom.cpuSpace, start, end));
@@ -193,12 +345,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       }
       case 3: {
-        bool available = ws->undo.available;
-        auto snapshot = std::make_unique<Image>(ws->undo.cpuSpace);
-        Check(Undo(*ws) == available);
-        if (available) Check(ws->rom.cpuSpace == *snapshot);
+        // An undo and a redo come back to the same bytes.
+        if (!Undo(*ws) || ws->rom.cpuSpace == *before) break;  // an open step that changed nothing
+        auto undone = std::make_unique<Image>(ws->rom.cpuSpace);
+        Check(Redo(*ws));
+        Check(Undo(*ws));
+        Check(ws->rom.cpuSpace == *undone);
+        if (op & 0x80) Redo(*ws);
         break;
       }
+      case 8:
+      case 9:
+      case 10:
+      case 11:
+        RoomEditStep(*ws, in, op, wellFormed, *before);
+        break;
       case 4:
         SwitchEditMode(*ws, int32_t(op >> 7) - 1, op & 0x40);
         Check(ws->rom.cpuSpace == *before);
@@ -213,10 +374,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int32_t page = int8_t(in.Next()) / 8;
         ListKind kind = ws->editor.editMode == EDIT_ENEMIES ? ENEMY_LIST : TERRAIN_LIST;
         RoomId source = CurrentRoom(*ws);
+        TakeUndoSnapshot(*ws, "send");
         int32_t code = kind == TERRAIN_LIST ? SendTerrainObject(*ws, CURRENT_ROOM, ws->editor.selected, room, page)
                                             : SendEnemyObject(*ws, CURRENT_ROOM, ws->editor.selected, room, page);
         if (code != SEND_DONE) {
           Check(ws->rom.cpuSpace == *before);
+          CancelUndoStep(*ws);
           break;
         }
         Check(ChangedOnlyWithin(*before, ws->rom.cpuSpace, 0, LEVEL_DATA_END));
@@ -248,5 +411,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
+  // Every change was a step: undoing them all gives the bytes the run started with.
+  while (Undo(*ws)) {
+  }
+  Check(ws->rom.cpuSpace == *original);
   return 0;
 }

@@ -1,6 +1,7 @@
 // Arbitrary bytes as the game's program, room tables and level data, rendered: whatever the
 // program does to the PPU registers and whatever the tables point at, nothing may read or
 // write outside the machine's buffers.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -25,8 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t* body = data + 3;
   size_t bodySize = size - 3;
   if (bodySize > 0) {
-    for (uint32_t i = 0; i < bw::PRG_SIZE; ++i) rom.cpuSpace[bw::PRG_ADDRESS + i] = body[i % bodySize];
-    for (uint32_t i = 0; i < bw::CHR_SIZE; ++i) rom.chr[i] = body[(i * 7) % bodySize];
+    // Copied piece by piece rather than byte by byte: the target's own loops should not cost
+    // more than the rendering they prepare.
+    uint8_t* prg = &rom.cpuSpace[bw::PRG_ADDRESS];
+    for (size_t done = 0; done < bw::PRG_SIZE; done += bodySize) {
+      std::memcpy(prg + done, body, std::min<size_t>(bodySize, bw::PRG_SIZE - done));
+    }
+    size_t from = 0;
+    for (uint32_t i = 0; i < bw::CHR_SIZE; ++i, from = (from + 7) % bodySize) rom.chr[i] = body[from];
   }
   rom.loaded = true;
   bw::ResetRoomSelection(*ws);

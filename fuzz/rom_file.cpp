@@ -1,5 +1,6 @@
 // Arbitrary bytes as a ROM image file and as a CHR source: a clear refusal or a whole image,
 // never a crash, and a refused CHR source changes nothing.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -12,18 +13,19 @@
 #include "rom/Undo.h"
 #include "rom/Workspace.h"
 
-static std::string ScratchPath() {
-  const char* folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  return std::string(folder) + "/brickwright-fuzz-" + std::to_string(::getpid()) + ".nes";
+// The input goes to an anonymous in-memory file opened through its /proc name, so that the
+// target reads a real regular file and leaves nothing behind, even when it is killed.
+static int ScratchFile() {
+  int fd = ::memfd_create("brickwright-fuzz", MFD_CLOEXEC);
+  if (fd < 0) std::abort();
+  return fd;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = ScratchPath();
+  static const int fd = ScratchFile();
+  static const std::string path = "/proc/self/fd/" + std::to_string(fd);
   static auto ws = std::make_unique<bw::Workspace>();
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return 0;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, data, size, 0) != ssize_t(size)) return 0;
 
   bw::RomFileResult opened = bw::OpenWorkspaceImage(*ws, path);
   if (opened.ok && bw::RomFileBytes(ws->rom).size() > size) std::abort();  // a whole image was read

@@ -25,6 +25,9 @@ bool ReadFirstJoystick(JoystickDevice& device, JoystickReading& reading) {
   std::lock_guard guard(device.lock);
   if (!device.subsystemTried) {
     device.subsystemTried = true;
+    // SDL would otherwise take SIGINT and SIGTERM for itself, and the program would no longer
+    // end on them (the program has its own handlers).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     device.subsystemUp = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
   }
   if (!device.subsystemUp) return false;

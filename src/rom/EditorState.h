@@ -2,6 +2,7 @@
 // Which room is being edited (the room part) and how it is being edited (the edit part).
 
 #include <cstdint>
+#include <vector>
 
 namespace bw {
 
@@ -27,6 +28,8 @@ struct EditorState {
   bool snapshotPending = true;  // the next keyboard edit takes an undo snapshot first
   int32_t lastKeyMode = -2;     // editMode at the previous keyboard command
   bool protect = true;          // bound every walk and write to the room's own space
+  std::vector<int32_t> marked;  // further selected objects besides `selected` (copy, cut, delete)
+  uint8_t insertType[2] = {0x00, 0x06};  // byte 1 of the last inserted object, terrain and enemies
 };
 
 }  // namespace bw

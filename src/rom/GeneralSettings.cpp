@@ -1,6 +1,7 @@
 #include "rom/GeneralSettings.h"
 
 #include "rom/FieldNumber.h"
+#include "rom/Texts.h"
 #include "rom/Workspace.h"
 
 namespace bw {
@@ -18,6 +19,7 @@ bool ApplyGeneralSettings(Workspace& ws, bool custom, std::string_view worldsTex
   if (!custom) {
     std::optional<int64_t> worlds = ParseFieldNumber(worldsText);
     if (!worlds || *worlds < GENERAL_WORLDS_LOWEST || *worlds > GENERAL_WORLDS_HIGHEST) return false;
+    TakeUndoSnapshot(ws, texts::UNDO_SETTINGS);
     WriteWorldCount(ws.rom, uint8_t(*worlds - 1));
     SetNumWorlds(ws, int32_t(*worlds));
   }

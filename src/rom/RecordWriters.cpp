@@ -44,6 +44,7 @@ bool WriteBytesAt(Workspace& ws, ListKind kind, int room, int32_t index, const u
 
 void FinishRecordChange(Workspace& ws, ListKind kind, int room, int32_t index, bool arm) {
   ws.rom.modified = true;
+  ws.editor.marked.clear();  // the sort may have moved them
   SortPages(ws, kind, room, &index);
   SelectObject(ws, index, arm);
   uint8_t record[MAX_RECORD_LENGTH];

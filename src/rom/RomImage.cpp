@@ -1,5 +1,6 @@
 #include "rom/RomImage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,21 +16,6 @@ namespace bw {
 namespace fs = std::filesystem;
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File OpenForReading(const std::string& path) {
-  std::error_code error;
-  if (path.empty() || fs::is_directory(path, error)) return nullptr;
-  return File(std::fopen(path.c_str(), "rb"));
-}
-
-bool ReadExactly(std::FILE* file, uint8_t* destination, size_t count) {
-  return std::fread(destination, 1, count, file) == count;
-}
 
 size_t CharacterCount(const std::string& utf8) {
   size_t count = 0;
@@ -96,8 +82,30 @@ const char* RomFileErrorText(RomFileError error) {
     case RomFileError::FileNotFound: return texts::FILE_NOT_FOUND;
     case RomFileError::FormatError: return texts::FILE_FORMAT_ERROR;
     case RomFileError::PathTooLong: return texts::PATH_TOO_LONG;
+    case RomFileError::IsDirectory: return texts::FILE_IS_DIRECTORY;
+    case RomFileError::NoPermission: return texts::FILE_NO_PERMISSION;
+    case RomFileError::SymlinkLoop: return texts::FILE_SYMLINK_LOOP;
+    case RomFileError::DanglingLink: return texts::FILE_DANGLING_LINK;
+    case RomFileError::NotRegularFile: return texts::FILE_NOT_REGULAR;
+    case RomFileError::TooLarge: return texts::FILE_TOO_LARGE;
+    case RomFileError::ReadFailed: return texts::FILE_READ_FAILED;
   }
   return "";
+}
+
+RomFileError RomFileErrorOfRead(FileReadError error) {
+  switch (error) {
+    case FileReadError::None: return RomFileError::None;
+    case FileReadError::NotFound: return RomFileError::FileNotFound;
+    case FileReadError::IsDirectory: return RomFileError::IsDirectory;
+    case FileReadError::NoPermission: return RomFileError::NoPermission;
+    case FileReadError::SymlinkLoop: return RomFileError::SymlinkLoop;
+    case FileReadError::DanglingLink: return RomFileError::DanglingLink;
+    case FileReadError::NotRegularFile: return RomFileError::NotRegularFile;
+    case FileReadError::TooLarge: return RomFileError::TooLarge;
+    case FileReadError::ReadFailed: return RomFileError::ReadFailed;
+  }
+  return RomFileError::ReadFailed;
 }
 
 bool IsAcceptedHeader(const uint8_t* header, bool requireVerticalMirroring) {
@@ -114,33 +122,49 @@ RomFileResult LoadRomImage(RomImage& rom, const std::string& path) {
   if (CharacterCount(path) > MAX_PATH_CHARS) return Failure(RomFileError::PathTooLong);
   rom.path = path;
 
-  File file = OpenForReading(path);
-  if (!file) return Failure(RomFileError::FileNotFound);
+  std::string bytes;
+  FileReadError read = ReadRegularFile(path, MAX_IMAGE_FILE_SIZE, bytes);
+  if (read != FileReadError::None) return Failure(RomFileErrorOfRead(read));
+  RomFileResult result = ParseRomBytes(rom, bytes);
+  if (result.ok) TakeFileTime(rom);
+  return result;
+}
 
+RomFileResult ParseRomBytes(RomImage& rom, std::string_view bytes) {
+  rom.trainerSize = 0;
+  rom.loaded = false;
+  rom.trailing.clear();
+  size_t position = 0;
+  auto take = [&bytes, &position](uint8_t* destination, size_t count) {
+    size_t available = std::min(count, bytes.size() - position);
+    std::memcpy(destination, bytes.data() + position, available);
+    position += available;
+    return available == count;
+  };
   // The header is replaced even when the check below fails.
   rom.header.fill(0);
-  bool complete = ReadExactly(file.get(), rom.header.data(), INES_HEADER_SIZE);
+  bool complete = take(rom.header.data(), INES_HEADER_SIZE);
   const bool expanded = complete && IsExpandedHeader(rom.header.data());
   if (!complete || (!expanded && !IsAcceptedHeader(rom.header.data(), true))) {
     return Failure(RomFileError::FormatError);
   }
   if (rom.header[6] & FLAG_TRAINER) {
     rom.trainerSize = TRAINER_SIZE;
-    complete = ReadExactly(file.get(), &rom.cpuSpace[TRAINER_ADDRESS], TRAINER_SIZE);
+    complete = take(&rom.cpuSpace[TRAINER_ADDRESS], TRAINER_SIZE);
   }
   if (expanded) {
     // Banks 0 and 1 first, the data banks, then the last two banks at $C000-$FFFF.
     const size_t banks = size_t(rom.header[4]) * PRG_UNIT / PRG_BANK_SIZE;
     std::vector<uint8_t> dataBanks((banks - 4) * PRG_BANK_SIZE);
-    complete = complete && ReadExactly(file.get(), &rom.cpuSpace[PRG_ADDRESS], 2 * PRG_BANK_SIZE);
-    complete = complete && ReadExactly(file.get(), dataBanks.data(), dataBanks.size());
-    complete = complete && ReadExactly(file.get(), &rom.cpuSpace[PRG_ADDRESS + 2 * PRG_BANK_SIZE], 2 * PRG_BANK_SIZE);
+    complete = complete && take(&rom.cpuSpace[PRG_ADDRESS], 2 * PRG_BANK_SIZE);
+    complete = complete && take(dataBanks.data(), dataBanks.size());
+    complete = complete && take(&rom.cpuSpace[PRG_ADDRESS + 2 * PRG_BANK_SIZE], 2 * PRG_BANK_SIZE);
     rom.dataBanks = std::move(dataBanks);
   } else {
     rom.dataBanks.clear();
-    complete = complete && ReadExactly(file.get(), &rom.cpuSpace[PRG_ADDRESS], PRG_SIZE);
+    complete = complete && take(&rom.cpuSpace[PRG_ADDRESS], PRG_SIZE);
   }
-  complete = complete && ReadExactly(file.get(), rom.chr.data(), CHR_SIZE);
+  complete = complete && take(rom.chr.data(), CHR_SIZE);
   // A truncated file is not a whole image: editing it and saving would write a longer file
   // filled with zeros, so it is refused like any other malformed file.
   if (!complete) {
@@ -148,9 +172,9 @@ RomFileResult LoadRomImage(RomImage& rom, const std::string& path) {
     rom.dataBanks.clear();
     return Failure(RomFileError::FormatError);
   }
-  file.reset();
+  // Bytes behind the CHR ROM (a title block, a dump tool's tail) belong to the user's file.
+  rom.trailing.assign(bytes.substr(position));
   rom.loaded = true;
-  TakeFileTime(rom);
   RomFileResult result;
   result.ok = true;
   return result;
@@ -166,6 +190,7 @@ std::string RomFileBytes(const RomImage& rom) {
   if (rom.trainerSize != 0) append(&rom.cpuSpace[TRAINER_ADDRESS], TRAINER_SIZE);
   for (uint32_t bank = 0; bank < PrgBankCount(rom); ++bank) append(PrgBank(rom, bank), PRG_BANK_SIZE);
   append(rom.chr.data(), CHR_SIZE);
+  bytes += rom.trailing;
   return bytes;
 }
 
@@ -203,13 +228,14 @@ bool IsFileUnchanged(RomImage& rom) {
 
 RomFileResult ImportChrRom(RomImage& rom, UndoSnapshot& undo, const std::string& path, bool whole) {
   if (!rom.loaded) return Failure(RomFileError::None);
-  File file = OpenForReading(path);
-  if (!file) return Failure(RomFileError::FileNotFound);
-  uint8_t header[INES_HEADER_SIZE] = {};
-  if (!ReadExactly(file.get(), header, INES_HEADER_SIZE) || !IsAcceptedHeader(header, false)) {
+  std::string bytes;
+  FileReadError read = ReadRegularFile(path, MAX_IMAGE_FILE_SIZE, bytes);
+  if (read != FileReadError::None) return Failure(RomFileErrorOfRead(read));
+  if (bytes.size() < INES_HEADER_SIZE || !IsAcceptedHeader(reinterpret_cast<const uint8_t*>(bytes.data()), false)) {
     return Failure(RomFileError::FormatError);
   }
-  long skip = long(PRG_SIZE) + ((header[6] & FLAG_TRAINER) ? long(TRAINER_SIZE) : 0);
+  const uint8_t* header = reinterpret_cast<const uint8_t*>(bytes.data());
+  size_t skip = INES_HEADER_SIZE + PRG_SIZE + ((header[6] & FLAG_TRAINER) ? TRAINER_SIZE : 0);
   uint32_t count = CHR_SIZE;
   if (!whole) {
     // The count comes from the image being edited, not from the source.
@@ -217,9 +243,8 @@ RomFileResult ImportChrRom(RomImage& rom, UndoSnapshot& undo, const std::string&
   }
   // Read before anything changes: a source too short to supply the bytes is refused whole.
   std::array<uint8_t, CHR_SIZE> source{};
-  if (std::fseek(file.get(), skip, SEEK_CUR) != 0 || !ReadExactly(file.get(), source.data(), count)) {
-    return Failure(RomFileError::FormatError);
-  }
+  if (bytes.size() < skip + count) return Failure(RomFileError::FormatError);
+  std::memcpy(source.data(), bytes.data() + skip, count);
   CopyIntoSnapshot(undo, rom, texts::UNDO_CHR_IMPORT);
   std::memcpy(rom.chr.data(), source.data(), count);
   RomFileResult result;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bw {
@@ -32,6 +33,7 @@ struct RomImage {
   std::array<uint8_t, CPU_SPACE_SIZE> cpuSpace{};  // indexed by 6502 CPU address
   std::array<uint8_t, CHR_SIZE> chr{};
   std::vector<uint8_t> dataBanks;  // expanded image: PRG banks 2 to n-3, 8 KiB each, in order
+  std::string trailing;      // whatever the file holds after the CHR ROM, written back unchanged
   uint32_t trainerSize = 0;  // 0 or 512
   bool loaded = false;
   bool modified = false;
@@ -69,7 +71,22 @@ enum class RomFileError {
   FileNotFound,   // "ﾌｧｲﾙが見つかりません。"
   FormatError,    // "ﾌｧｲﾙの形式にｴﾗｰがあります。"
   PathTooLong,    // the path does not fit the image's path field
+  // Why the file itself could not be read (see ReadRegularFile).
+  IsDirectory,
+  NoPermission,
+  SymlinkLoop,
+  DanglingLink,
+  NotRegularFile,
+  TooLarge,
+  ReadFailed,
 };
+
+/// Longest file accepted as an image (bytes); larger files are refused unread.
+constexpr size_t MAX_IMAGE_FILE_SIZE = size_t(16) << 20;
+
+enum class FileReadError;
+/// The message for a file that could not be read.
+RomFileError RomFileErrorOfRead(FileReadError error);
 
 struct RomFileResult {
   bool ok = false;
@@ -82,11 +99,16 @@ const char* RomFileErrorText(RomFileError error);
 
 /// Reads an iNES file into `rom`. Accepts 2 x 16 KiB PRG, 1 x 8 KiB CHR, vertical mirroring, and
 /// mapper 4 with 4 or 8 x 16 KiB PRG, 1 x 8 KiB CHR and no trainer; refuses a file too short to
-/// hold header, trainer, PRG and CHR. On failure the image is left unloaded.
+/// hold header, trainer, PRG and CHR. Only regular files are read, never blocking. On failure the
+/// image is left unloaded.
 RomFileResult LoadRomImage(RomImage& rom, const std::string& path);
 
-/// Writes header, trainer (if any), PRG and CHR to `path`, atomically: the file is replaced only
-/// when the whole write succeeded. Clears `modified` and takes the file time on success.
+/// LoadRomImage's second half: takes the image from the file's bytes (path and file time
+/// are the caller's).
+RomFileResult ParseRomBytes(RomImage& rom, std::string_view bytes);
+
+/// Writes header, trainer (if any), PRG, CHR and the trailing bytes to `path` so that the file
+/// holds either its old or its new content whatever happens (WriteFileAtomically). Clears `modified` and takes the file time on success.
 bool SaveRomImage(RomImage& rom, const std::string& path);
 
 /// The bytes SaveRomImage writes.

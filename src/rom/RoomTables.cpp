@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "rom/CommandCursor.h"
 #include "rom/Expansion.h"
@@ -171,36 +172,103 @@ bool IsValidRoomId(const Workspace& ws, int id) {
   return index < RoomsOfType(ws.tables.enemyTypeOffset, type) && index < RoomsOfType(ws.tables.terrainTypeOffset, type);
 }
 
-bool PlaceOfArea(const Workspace& ws, uint32_t k, RoomId room, AreaPlace& place, bool* delivered) {
+namespace {
+
+// How the numbering's walk from a terrain record ends.
+enum class WalkEnd : uint8_t { Unknown, Terminator, WorldEnd, NoEnd };
+
+// The numbering walks of one numbering. Each walk reads two bytes a record up to the terminator
+// or the world-end marker, and stays within its list's region: the level data for a list that
+// starts there, else the address space. How a walk ends depends only on the record it reaches,
+// so a walk that meets a record an earlier walk passed takes that walk's end, and one numbering
+// reads each byte at most once.
+class NumberingWalks {
+ public:
+  explicit NumberingWalks(const RomImage& rom) : mRom(rom), mEnds(CPU_SPACE_SIZE, WalkEnd::Unknown) {}
+
+  WalkEnd From(uint32_t record) {
+    mPath.clear();
+    WalkEnd end = WalkEnd::Unknown;
+    for (uint32_t a = record;; a += 2) {
+      if (a < CPU_SPACE_SIZE && mEnds[a] != WalkEnd::Unknown) {
+        end = mEnds[a];
+        break;
+      }
+      uint32_t bound = a < LEVEL_DATA_END ? LEVEL_DATA_END : CPU_SPACE_SIZE;
+      if (a + 1 > bound) {
+        end = WalkEnd::NoEnd;
+        break;
+      }
+      mPath.push_back(a);
+      if (mRom.At(a) == TERRAIN_TERMINATOR) {
+        end = WalkEnd::Terminator;
+        break;
+      }
+      if (a + 2 > bound) {
+        end = WalkEnd::NoEnd;
+        break;
+      }
+      if (IsWorldEndMarker(mRom.At(a), mRom.At(a + 1))) {
+        end = WalkEnd::WorldEnd;
+        break;
+      }
+    }
+    for (uint32_t a : mPath) mEnds[a] = end;
+    return end;
+  }
+
+ private:
+  const RomImage& mRom;
+  std::vector<WalkEnd> mEnds;
+  std::vector<uint32_t> mPath;
+};
+
+}  // namespace
+
+AreaNumbering NumberAreas(const Workspace& ws) {
+  AreaNumbering numbering;
+  NumberingWalks walks(ws.rom);
   AreaPlace running;
-  if (delivered) *delivered = false;
   for (uint32_t j = 0; j < AREA_COUNT; ++j) {
+    numbering.places[j] = running;
     RoomId areaRoom = ws.tables.areaList[j] & 0x7F;
     uint32_t header = TerrainDataAddress(ws, areaRoom);
     // Start positions 6 and 7 walk into a pipe: the area shares the number of the next one.
     bool skipNumber = (ws.rom.At(header) & START_POSITION_AUTOWALK_BITS) == START_POSITION_AUTOWALK_BITS;
-    if (j == k && areaRoom == room) {
-      place = running;
-      if (delivered) *delivered = true;
-      return running.world < ws.editor.numWorlds;
-    }
     // This walk has its own stop rule: the terminator or the world-end marker, whatever the
-    // protection option; a list that runs past $FFFF makes the numbering fail.
-    CommandCursor cursor;
-    bool ok = OpenTerrainCursor(cursor, ws, areaRoom, WalkBounds::Unprotected);
-    for (; ok; ok = NextTerrain(cursor)) {
-      if (IsWorldEndMarker(cursor.Byte(0), cursor.Byte(1))) {
-        running.world++;
-        running.areaInWorld = -1;
-        running.roomInWorld = -1;
-        break;
-      }
+    // protection option; a list without an end in its region makes the numbering fail.
+    WalkEnd end = walks.From(header + 2);
+    if (end == WalkEnd::NoEnd) {
+      numbering.numbered = j;
+      return numbering;
     }
-    if (!ok && cursor.stop == CursorStop::AddressSpace) return false;
+    if (end == WalkEnd::WorldEnd) {
+      running.world++;
+      running.areaInWorld = -1;
+      running.roomInWorld = -1;
+    }
     if (!skipNumber) running.areaInWorld++;
     running.roomInWorld++;
   }
-  return true;
+  numbering.numbered = AREA_COUNT;
+  return numbering;
+}
+
+bool PlaceOfArea(const Workspace& ws, uint32_t k, RoomId room, AreaPlace& place, bool* delivered) {
+  return PlaceOfArea(ws, NumberAreas(ws), k, room, place, delivered);
+}
+
+bool PlaceOfArea(const Workspace& ws, const AreaNumbering& numbering, uint32_t k, RoomId room, AreaPlace& place,
+                 bool* delivered) {
+  if (delivered) *delivered = false;
+  if (k < AREA_COUNT && (ws.tables.areaList[k] & 0x7F) == room) {
+    // Met only when every walk before it ended.
+    if (k > numbering.numbered) return false;
+    place = numbering.places[k];
+    if (delivered) *delivered = true;
+    return place.world < ws.editor.numWorlds;
+  }
+  return numbering.numbered == AREA_COUNT;
 }
 
 namespace {
@@ -235,12 +303,13 @@ struct RoomListBuilder {
 
 std::vector<RoomListEntry> BuildRoomList(Workspace& ws, int* preselected) {
   std::vector<RoomListEntry> list;
+  const AreaNumbering numbering = NumberAreas(ws);
   for (uint32_t k = 0; k < AREA_COUNT; ++k) {
     RoomListEntry entry;
     entry.roomId = ws.tables.areaList[k] & 0x7F;
     entry.areaIndex = k;
     AreaPlace place;
-    PlaceOfArea(ws, k, entry.roomId, place);
+    PlaceOfArea(ws, numbering, k, entry.roomId, place);
     if (place.world >= ws.editor.numWorlds) continue;
     entry.world = place.world;
     entry.areaInWorld = place.areaInWorld;
@@ -269,6 +338,7 @@ std::vector<RoomListEntry> BuildRoomList(Workspace& ws, int* preselected) {
 
 void ChooseRoomListEntry(Workspace& ws, const RoomListEntry& entry) {
   EditorState& editor = ws.editor;
+  editor.marked.clear();
   editor.areaIndex = entry.areaIndex;
   editor.subRoomId = entry.roomId;
   editor.world = entry.world;
@@ -290,6 +360,7 @@ void SetNumWorlds(Workspace& ws, int32_t n) {
 
 void ResetRoomSelection(Workspace& ws) {
   EditorState& editor = ws.editor;
+  editor.marked.clear();
   editor.areaIndex = 0;
   editor.isSubRoom = false;
   editor.entryPage = 0;

@@ -96,10 +96,23 @@ struct AreaPlace {
   int32_t areaInWorld = 0;
   int32_t roomInWorld = 0;
 };
+/// Every area-list entry numbered into worlds in one pass.
+struct AreaNumbering {
+  std::array<AreaPlace, AREA_COUNT> places{};  // valid for entries 0 to `numbered`
+  /// The first entry whose terrain list has no end in its region (its walk failed, so later
+  /// entries cannot be numbered); AREA_COUNT when every walk ended.
+  uint32_t numbered = AREA_COUNT;
+};
+AreaNumbering NumberAreas(const Workspace& ws);
+
 /// Numbers area-list entry k into worlds. `delivered` tells whether k was met (the place is then
-/// filled in). Returns false when a terrain list runs past $FFFF, or when the place found lies at
-/// or beyond the number of worlds.
+/// filled in). Returns false when a terrain list before it has no end within its region (the
+/// level data for a list that starts there, else $FFFF), or when the place found lies at or
+/// beyond the number of worlds.
 bool PlaceOfArea(const Workspace& ws, uint32_t k, RoomId room, AreaPlace& place, bool* delivered = nullptr);
+/// The same from a numbering already made (callers that number many entries).
+bool PlaceOfArea(const Workspace& ws, const AreaNumbering& numbering, uint32_t k, RoomId room, AreaPlace& place,
+                 bool* delivered = nullptr);
 
 /// The room list: area entries with the rooms reached from them by room-transfer commands
 /// listed under them (depth-first). `preselected` receives the entry that matches the editor

@@ -23,6 +23,7 @@ void SelectObject(Workspace& ws, int32_t index, bool arm) {
 
 void SwitchEditMode(Workspace& ws, int32_t mode, bool selectFirst) {
   EditorState& editor = ws.editor;
+  editor.marked.clear();
   ListKind oldList = ModeList(ws);
   uint32_t newMode = mode < 0 ? (editor.editMode == EDIT_TERRAIN ? EDIT_ENEMIES : EDIT_TERRAIN) : uint32_t(mode != 0);
   if (!ws.rom.loaded) {

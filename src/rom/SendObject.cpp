@@ -159,7 +159,7 @@ SendDialogResult ConfirmSendObject(Workspace& ws, SendDestination& destination, 
   int32_t pageArgument = page > INT32_MAX ? INT32_MAX : int32_t(page);
   int32_t code = SendObject(ws, kind, CURRENT_ROOM, ws.editor.selected, destination.room, pageArgument);
   if (code != SEND_DONE) {
-    Undo(ws);
+    CancelUndoStep(ws);
     return {false, code, SendResultMessage(code)};
   }
   SortPages(ws, kind, destination.room);

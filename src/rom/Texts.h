@@ -8,6 +8,16 @@ namespace bw::texts {
 inline constexpr const char* FILE_NOT_FOUND = "ﾌｧｲﾙが見つかりません。";
 inline constexpr const char* FILE_FORMAT_ERROR = "ﾌｧｲﾙの形式にｴﾗｰがあります。";
 inline constexpr const char* PATH_TOO_LONG = "ﾌｧｲﾙ名が長すぎます。";
+inline constexpr const char* FILE_IS_DIRECTORY = "ﾌｫﾙﾀﾞは開けません。";  // en: "A folder cannot be opened."
+inline constexpr const char* FILE_NO_PERMISSION = "ﾌｧｲﾙを読む権限がありません。";  // en: "No permission to read the file."
+inline constexpr const char* FILE_SYMLINK_LOOP =
+    "ｼﾝﾎﾞﾘｯｸﾘﾝｸが循環しています。";  // en: "The symbolic links form a loop."
+inline constexpr const char* FILE_DANGLING_LINK =
+    "ｼﾝﾎﾞﾘｯｸﾘﾝｸの先にﾌｧｲﾙがありません。";  // en: "The symbolic link points to a missing file."
+inline constexpr const char* FILE_NOT_REGULAR =
+    "通常のﾌｧｲﾙではありません（ﾊﾟｲﾌﾟやﾃﾞﾊﾞｲｽは開けません）。";  // en: "Not a regular file (pipes and devices cannot be opened)."
+inline constexpr const char* FILE_TOO_LARGE = "ﾌｧｲﾙが大きすぎます。";  // en: "The file is too large."
+inline constexpr const char* FILE_READ_FAILED = "ﾌｧｲﾙを読み込めません。";  // en: "The file cannot be read."
 inline constexpr const char* RELOAD_QUESTION =
     "ﾌｧｲﾙが外部ｴﾃﾞｨﾀで更新されています。\n再ﾛｰﾄﾞしますか。（再ﾛｰﾄﾞすると、未保存の内容は失われます。）";
 
@@ -34,9 +44,17 @@ inline constexpr const char* UNDO_STRING_EDIT = "文字列の編集";
 inline constexpr const char* UNDO_LOOP_EDIT = "ﾙｰﾌﾟの編集(ﾊﾞｲﾅﾘ)";
 inline constexpr const char* UNDO_GAME_SETTINGS = "その他の設定";
 inline constexpr const char* UNDO_DEMO_RECORDER = "ﾃﾞﾓ ﾚｺｰﾀﾞｰ";
+inline constexpr const char* UNDO_DELETE_OBJECTS = "ｵﾌﾞｼﾞｪｸﾄの削除";  // en: "Delete objects"
+inline constexpr const char* UNDO_INSERT_OBJECT = "ｵﾌﾞｼﾞｪｸﾄの追加";   // en: "Insert object"
+inline constexpr const char* UNDO_CUT_OBJECTS = "切り取り";             // en: "Cut"
+inline constexpr const char* UNDO_PASTE_OBJECTS = "貼り付け";           // en: "Paste"
+inline constexpr const char* UNDO_INSERT_PAGE = "ﾍﾟｰｼﾞの挿入";         // en: "Insert page"
+inline constexpr const char* UNDO_REMOVE_PAGE = "ﾍﾟｰｼﾞの削除";         // en: "Remove page"
 
 // The Edit menu's undo item (printf format, with the snapshot's label).
 inline constexpr const char* UNDO_MENU_ITEM = "元に戻す(&U) %s";
+// The Edit menu's redo item (printf format, with the step's label).
+inline constexpr const char* REDO_MENU_ITEM = "やり直し(&R) %s";  // en: "&Redo %s"
 
 // Edit modes, by EditMode value.
 inline constexpr const char* EDIT_MODE_NAMES[2] = {"地形", "敵"};
@@ -52,6 +70,33 @@ inline constexpr const char* KEY_COMMAND_NAMES[12] = {"種類を+1",    "種類�
 inline constexpr const char* SEND_AFFECTS_PAGES = "送り元のｵﾌﾞｼﾞｪｸﾄは、ﾍﾟｰｼﾞの関係に影響を与えるｵﾌﾞｼﾞｪｸﾄです。";
 inline constexpr const char* SEND_NO_PLACE_ON_PAGE = "送り先のﾍﾟｰｼﾞには、ｵﾌﾞｼﾞｪｸﾄがありません。";
 inline constexpr const char* SEND_ROOM_FULL = "送り先のﾙｰﾑには、これ以上ｵﾌﾞｼﾞｪｸﾄを送ることができません。";
+
+// Refusals of inserting, deleting and pasting objects and of page changes (warning icon).
+inline constexpr const char* EDIT_NOTHING = "対象のｵﾌﾞｼﾞｪｸﾄがありません。";  // en: "There is no such object."
+inline constexpr const char* EDIT_REGION_FULL =
+    "ﾃﾞｰﾀ領域の空きが足りません。あと%uﾊﾞｲﾄ必要です。";  // en: "Not enough free space in the level data: %u more bytes are needed."
+inline constexpr const char* EDIT_LIST_FULL =
+    "ﾘｽﾄが255ﾊﾞｲﾄを%uﾊﾞｲﾄ超えてしまいます。";  // en: "The list would exceed 255 bytes by %u bytes."
+inline constexpr const char* EDIT_PAGES =
+    "ﾍﾟｰｼﾞの構造を保てません(ﾍﾟｰｼﾞ ｽｷｯﾌﾟの届かないﾍﾟｰｼﾞです)。";  // en: "The page structure cannot be kept (a page-skip cannot reach that page)."
+inline constexpr const char* EDIT_NOT_LEVEL_DATA =
+    "このﾙｰﾑのﾘｽﾄはﾃﾞｰﾀ領域の中に正しく収まっていません。";  // en: "This room's list does not lie properly inside the level data."
+inline constexpr const char* EDIT_PAGE_NOT_EMPTY = "このﾍﾟｰｼﾞにはｵﾌﾞｼﾞｪｸﾄがあります。";  // en: "This page holds objects."
+inline constexpr const char* EDIT_BAD_RECORD =
+    "このﾘｽﾄに追加できるｵﾌﾞｼﾞｪｸﾄではありません。";  // en: "These bytes are no object that can be added to this list."
+inline constexpr const char* EDIT_BAD_TEXT = "ｵﾌﾞｼﾞｪｸﾄのﾃｷｽﾄを読めません。%s";  // en: "Cannot read the object text. %s"
+inline constexpr const char* EDIT_WRONG_KIND =
+    "地形と敵の間では貼り付けられません。";  // en: "Terrain and enemies cannot be pasted into each other."
+// Why a clipboard text cannot be read (printf formats).
+inline constexpr const char* CLIP_NO_KIND = "1行目が terrain でも enemies でもありません。";  // en: "The first line is neither terrain nor enemies."
+inline constexpr const char* CLIP_BAD_LINE = "%d行目: %s";                     // en: "Line %d: %s"
+inline constexpr const char* CLIP_EMPTY = "ｵﾌﾞｼﾞｪｸﾄがありません。";          // en: "No objects."
+// The level data's free bytes and the room's list sizes (printf format).
+inline constexpr const char* FREE_SPACE_STATUS =
+    "空き %uﾊﾞｲﾄ  地形 %u/%u  敵 %u/%u";  // en: "%u bytes free  terrain %u/%u  enemies %u/%u"
+// The tags of the clipboard text's first line (not translated: they are a file format).
+inline constexpr const char* CLIP_TERRAIN = "terrain";
+inline constexpr const char* CLIP_ENEMIES = "enemies";
 
 // Room list texts (printf formats).
 inline constexpr const char* ROOM_LIST_AREA = "%d-%d (%d) [%.2xH]";

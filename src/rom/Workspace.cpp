@@ -22,4 +22,10 @@ RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path) {
   return result;
 }
 
+bool SaveWorkspaceImage(Workspace& ws, const std::string& path) {
+  if (!SaveRomImage(ws.rom, path)) return false;
+  MarkSavedInHistory(ws);
+  return true;
+}
+
 }  // namespace bw

@@ -12,6 +12,7 @@ namespace {
 // last world, or a terrain list without an end), leaving the later worlds as they are.
 void NumberWorldStarts(Workspace& ws) {
   RoomTables& tables = ws.tables;
+  const AreaNumbering numbering = NumberAreas(ws);
   uint32_t k = 0;
   for (int32_t world = 0; world < ws.editor.numWorlds && world < int32_t(WORLD_COUNT); ++world) {
     tables.worldStart[world] = uint8_t(k);
@@ -19,7 +20,7 @@ void NumberWorldStarts(Workspace& ws) {
     // Past the area list's end the remaining worlds all start there.
     while (k < AREA_COUNT) {
       AreaPlace place;
-      if (!PlaceOfArea(ws, k, tables.areaList[k] & 0x7F, place)) return;
+      if (!PlaceOfArea(ws, numbering, k, tables.areaList[k] & 0x7F, place)) return;
       if (place.world != world) break;
       ++k;
     }

@@ -7,19 +7,18 @@
 
 namespace bw {
 
-void RunObjectEditDialog(Workspace& ws, NesMachine* machine, QWidget* owner) {
-  if (!ws.rom.loaded) return;
+bool RunObjectEditDialog(Workspace& ws, NesMachine* machine, QWidget* owner) {
+  if (!ws.rom.loaded) return false;
   const ListKind kind = ws.editor.editMode == EDIT_ENEMIES ? ENEMY_LIST : TERRAIN_LIST;
   SelectedRecord record;
-  if (!ReadSelectedRecord(ws, kind, record)) return;
+  if (!ReadSelectedRecord(ws, kind, record)) return false;
   const std::string offset = RecordOffsetText(record), binary = RecordBinaryText(record);
   if (kind == ENEMY_LIST) {
     EnemyEditDialog dialog(ws, machine, record.bytes, offset, binary, owner);
-    dialog.exec();
-  } else {
-    TerrainEditDialog dialog(ws, MapCommand{record.bytes[0], record.bytes[1]}, offset, binary, owner);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
   }
+  TerrainEditDialog dialog(ws, MapCommand{record.bytes[0], record.bytes[1]}, offset, binary, owner);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace bw

@@ -11,6 +11,7 @@ struct Workspace;
 
 /// Runs the current mode's edit dialog on the selected object of the current room, modal over
 /// `owner`. Nothing opens without a loaded image or when the selected object cannot be read.
-void RunObjectEditDialog(Workspace& ws, NesMachine* machine, QWidget* owner);
+/// Answers whether the dialog was confirmed.
+bool RunObjectEditDialog(Workspace& ws, NesMachine* machine, QWidget* owner);
 
 }  // namespace bw

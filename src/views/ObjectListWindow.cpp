@@ -40,7 +40,9 @@ ObjectListWindow::ObjectListWindow(EditorSession& state, QWidget* parent) : QWid
   mList->setItemsExpandable(false);
   mList->setUniformRowHeights(true);
   mList->setAllColumnsShowFocus(true);
-  mList->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Shift and Ctrl select several rows: the current row is the editor's object, the others
+  // are its marked objects.
+  mList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   mList->setColumnCount(COLUMN_COUNT);
   QStringList headers;
   for (const char* header : apptexts::OBJECT_LIST_HEADERS) headers << QString::fromUtf8(header);
@@ -104,9 +106,17 @@ void ObjectListWindow::SelectRow(int row) {
   QTreeWidgetItem* item = row >= 0 ? mList->topLevelItem(row) : nullptr;
   // A row already selected alone is left as it is, so that the list does not scroll to it.
   const QList<QTreeWidgetItem*> selected = mList->selectedItems();
-  if (item && mList->currentItem() == item && selected.size() == 1 && selected.first() == item) return;
+  const std::vector<int32_t>& marked = mState.ws->editor.marked;
+  if (item && mList->currentItem() == item && selected.size() == 1 && selected.first() == item && marked.empty()) return;
   mList->selectionModel()->clear();
   if (item) mList->setCurrentItem(item);
+  SelectMarkedRows();
+}
+
+void ObjectListWindow::SelectMarkedRows() {
+  for (int32_t index : mState.ws->editor.marked) {
+    if (QTreeWidgetItem* other = mList->topLevelItem(index)) other->setSelected(true);
+  }
 }
 
 void ObjectListWindow::MakeSelectedRowVisible() {
@@ -131,7 +141,14 @@ void ObjectListWindow::OnSelectionChanged() {
     SelectRow(ws.editor.selected);
     return;
   }
-  SelectObject(ws, mList->indexOfTopLevelItem(mList->selectedItems().first()), true);
+  QTreeWidgetItem* current = mList->currentItem();
+  if (!current || !current->isSelected()) current = mList->selectedItems().first();
+  const int32_t index = mList->indexOfTopLevelItem(current);
+  SelectObject(ws, index, true);
+  ws.editor.marked.clear();
+  for (QTreeWidgetItem* item : mList->selectedItems()) {
+    if (item != current) ws.editor.marked.push_back(mList->indexOfTopLevelItem(item));
+  }
   SyncCursorToSelection(ws);
   Notify(ws.views.redrawView);
 }

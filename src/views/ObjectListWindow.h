@@ -48,6 +48,8 @@ class ObjectListWindow : public QWidget {
   void OnSelectionChanged();
   void PostSelectionChanged();
   bool HasSelectedRow() const;
+  /// Selects the rows of the editor's marked objects besides the current one.
+  void SelectMarkedRows();
 
   EditorSession& mState;
   QTreeWidget* mList = nullptr;

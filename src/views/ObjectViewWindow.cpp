@@ -17,6 +17,7 @@
 #include "app/core/Texts.h"
 #include "platform/PopupMenu.h"
 #include "rom/KeyEdit.h"
+#include "rom/RoomEditCommands.h"
 #include "views/ViewArtwork.h"
 
 namespace bw {
@@ -282,6 +283,7 @@ void ObjectViewWindow::paintEvent(QPaintEvent* event) {
   if (CursorClientRect(mView, ws.editor, ws.rom.loaded, cursor)) {
     p.drawImage(QPoint(cursor.left, cursor.top), mCursorImages[ws.editor.editMode == EDIT_ENEMIES ? 1 : 0]);
   }
+  PaintMarks(p);
   int32_t x = 0, y = 0;
   if (mView.dragging && CellToPoint(mView, mView.dragCell, x, y)) {
     // Inverted twice, the dragged cell itself stays as it is: a cross of its neighbours.
@@ -312,6 +314,7 @@ void ObjectViewWindow::mousePressEvent(QMouseEvent* event) {
   // the area has told the window of its activation yet.
   auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame) mView.activationClick = true;
+  if (event->button() == Qt::LeftButton && MarkWithShift(point, event->modifiers())) return;
   if (event->button() == Qt::LeftButton) Select(point, globalPoint);
   if (event->button() == Qt::RightButton) ShowPopup(point, globalPoint);
 }
@@ -321,7 +324,11 @@ void ObjectViewWindow::Select(const QPoint& point, const QPoint& globalPoint) {
   ViewCell cell;
   if (!PointToCell(mView, ws.rom.loaded, point.x(), point.y(), cell)) return;
   ClickedObjects clicked = FindClickedObjects(ws, cell);
-  if (clicked.found == -1) return;
+  ClearMarkedObjects(ws);
+  if (clicked.found == -1) {
+    StartBand(cell);
+    return;
+  }
   bool popupShown = false;
   int32_t chosen = clicked.found;
   if (clicked.found < 0) {
@@ -349,6 +356,11 @@ void ObjectViewWindow::Select(const QPoint& point, const QPoint& globalPoint) {
 
 void ObjectViewWindow::mouseMoveEvent(QMouseEvent* event) {
   if (mView.dragging && (event->buttons() & Qt::LeftButton)) DragStep(event->position().toPoint());
+  ViewCell cell;
+  if (mBanding && PointToCell(mView, mState.ws->rom.loaded, int32_t(event->position().x()), int32_t(event->position().y()), cell)) {
+    mBandEnd = cell;
+    update();
+  }
 }
 
 void ObjectViewWindow::DragStep(const QPoint& point) {
@@ -364,6 +376,7 @@ void ObjectViewWindow::DragStep(const QPoint& point) {
 
 void ObjectViewWindow::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  if (mBanding) FinishBand();
   // A drag always ends with its button, so the mouse is never left captured.
   if (mView.dragging) {
     mView.dragging = false;
@@ -390,8 +403,77 @@ void ObjectViewWindow::ShowPopup(const QPoint& point, const QPoint& globalPoint)
     }
     items.push_back({id, apptexts::TextOf(apptexts::MAPVIEW_POPUP_TEXTS, id), IsViewPopupItemEnabled(id, inputs)});
   }
+  items.push_back({});
+  for (uint32_t id : MAPVIEW_POPUP_ROOM_EDITS) {
+    items.push_back(id == MENU_SEPARATOR ? PopupMenuItem{}
+                                         : PopupMenuItem{id, apptexts::TextOf(apptexts::MENU_TEXTS, id), inputs.loaded});
+  }
   uint32_t chosen = RunPopupMenu(this, items, globalPoint);
+  if (std::find(std::begin(MAPVIEW_POPUP_ROOM_EDITS), std::end(MAPVIEW_POPUP_ROOM_EDITS), chosen) !=
+      std::end(MAPVIEW_POPUP_ROOM_EDITS)) {
+    emit RoomEditRequested(chosen, uint32_t(cell.page), uint32_t(cell.column), uint32_t(cell.row));
+    return;
+  }
   if (chosen != 0) RunCommand(chosen);
+}
+
+bool ObjectViewWindow::MarkWithShift(const QPoint& point, Qt::KeyboardModifiers modifiers) {
+  Workspace& ws = *mState.ws;
+  ViewCell cell;
+  if (!(modifiers & Qt::ShiftModifier) || !PointToCell(mView, ws.rom.loaded, point.x(), point.y(), cell)) return false;
+  ClickedObjects clicked = FindClickedObjects(ws, cell);
+  if (clicked.found == -1) {
+    StartBand(cell);  // a band drawn with Shift adds to the marks
+    return true;
+  }
+  ToggleMarkedObject(ws, clicked.found >= 0 ? clicked.found : clicked.firstMatch);
+  Notify(ws.views.refillList);
+  update();
+  return true;
+}
+
+void ObjectViewWindow::StartBand(const ViewCell& cell) {
+  mBanding = true;
+  mBandStart = mBandEnd = cell;
+  update();
+}
+
+void ObjectViewWindow::FinishBand() {
+  mBanding = false;
+  Workspace& ws = *mState.ws;
+  const int32_t a = mBandStart.page * 16 + mBandStart.column, b = mBandEnd.page * 16 + mBandEnd.column;
+  std::vector<int32_t> kept = ws.editor.marked;
+  MarkObjectsInBand(ws, uint32_t(std::max(std::min(a, b), 0)), uint32_t(std::max(std::max(a, b), 0)),
+                    uint32_t(std::min(mBandStart.row, mBandEnd.row)), uint32_t(std::max(mBandStart.row, mBandEnd.row)));
+  for (int32_t index : kept) {
+    if (std::find(ws.editor.marked.begin(), ws.editor.marked.end(), index) == ws.editor.marked.end()) {
+      ws.editor.marked.push_back(index);
+    }
+  }
+  Notify(ws.views.refillList);
+  update();
+}
+
+void ObjectViewWindow::PaintMarks(QPainter& p) const {
+  const Workspace& ws = *mState.ws;
+  if (!ws.rom.loaded) return;
+  p.save();
+  p.setPen(QPen(QColor(255, 160, 0), 2));
+  p.setBrush(Qt::NoBrush);
+  int32_t x = 0, y = 0;
+  for (const ObjectCell& marked : MarkedObjectCells(ws)) {
+    ViewCell cell{marked.column, marked.row, marked.page};
+    if (CellToPoint(mView, cell, x, y)) p.drawRect(x + 1, y + 1, VIEW_CELL - 2, VIEW_CELL - 2);
+  }
+  if (mBanding) {
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (CellToPoint(mView, mBandStart, x0, y0) && CellToPoint(mView, mBandEnd, x1, y1)) {
+      p.setPen(QPen(QColor(255, 160, 0), 1, Qt::DashLine));
+      QRect band = QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized();
+      p.drawRect(band.adjusted(0, 0, VIEW_CELL - 1, VIEW_CELL - 1));
+    }
+  }
+  p.restore();
 }
 
 void ObjectViewWindow::wheelEvent(QWheelEvent* event) {

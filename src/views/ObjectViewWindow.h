@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QWidget>
+
+class QPainter;
 #include <cstdint>
 
 #include "app/core/ObjectViewGeometry.h"
@@ -61,6 +63,9 @@ class ObjectViewWindow : public QWidget {
   void WheelTurned(bool ctrl, bool shift, int32_t step);
   /// The object list should scroll to its selected row.
   void SelectedRowToShow();
+  /// A room edit from the popup (main menu ids: insert, paste, cut, copy, delete, pages) at
+  /// the right-clicked cell.
+  void RoomEditRequested(uint32_t id, uint32_t page, uint32_t column, uint32_t row);
 
  protected:
   bool event(QEvent* event) override;
@@ -79,6 +84,11 @@ class ObjectViewWindow : public QWidget {
   void Select(const QPoint& point, const QPoint& globalPoint);
   void DragStep(const QPoint& point);
   void ShowPopup(const QPoint& point, const QPoint& globalPoint);
+  // The selection of several objects: Shift+click marks, a band dragged from an empty cell.
+  bool MarkWithShift(const QPoint& point, Qt::KeyboardModifiers modifiers);
+  void StartBand(const ViewCell& cell);
+  void FinishBand();
+  void PaintMarks(QPainter& p) const;
   void PlaceChildren();
   void UpdateTitle();
   void MakeArtwork();
@@ -92,6 +102,8 @@ class ObjectViewWindow : public QWidget {
   QWidget* mRowRuler = nullptr;
   QWidget* mColumnRuler = nullptr;
   QWidget* mPageButtons[2] = {nullptr, nullptr};
+  bool mBanding = false;
+  ViewCell mBandStart, mBandEnd;
 };
 
 /// The object view's MDI frame: a minimise box only, it cannot be closed, and its size keeps

@@ -2,9 +2,11 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "rom/RoomEditCommands.h"
 #include "rom/Workspace.h"
 #include "views/DialogControls.h"
 #include "views/RoomTypeImages.h"
@@ -47,6 +49,19 @@ RoomSelectDialog::RoomSelectDialog(Workspace& ws, QWidget* owner) : QDialog(owne
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(mTree);
+  // The level data's free bytes and the highlighted room's list sizes.
+  auto* space = new QLabel(this);
+  space->setObjectName(QStringLiteral("free-space"));
+  auto showSpace = [this, space] {
+    QTreeWidgetItem* item = mTree->currentItem();
+    const int index = item ? item->data(0, Qt::UserRole).toInt() : -1;
+    space->setText(index >= 0 && size_t(index) < mEntries.size()
+                       ? Text(FreeSpaceText(mWs, mEntries[size_t(index)].roomId))
+                       : QString());
+  };
+  showSpace();
+  connect(mTree, &QTreeWidget::currentItemChanged, this, showSpace);
+  layout->addWidget(space);
   QDialogButtonBox* buttons = MakeOkCancel(this);
   connect(buttons, &QDialogButtonBox::accepted, this, &RoomSelectDialog::Confirm);
   connect(mTree, &QTreeWidget::itemDoubleClicked, this, &RoomSelectDialog::Confirm);

@@ -69,6 +69,21 @@ TEST_F(KeyAssignmentsTest, AbsentOrUnusableSetsFallBackToTheDefaults) {
   EXPECT_EQ(editor, preset0);
 }
 
+TEST_F(KeyAssignmentsTest, ASetStoredBeforeTheRoomEditsKeepsItsKeys) {
+  // 26 words: the keys of earlier versions; the commands added since take preset 0.
+  uint8_t earlier[2 * EDITOR_KEY_COUNT_BEFORE_ROOM_EDITS] = {};
+  earlier[0] = 0x57;
+  earlier[1] = 0x05;  // type +1: Ctrl+Shift+W
+  ASSERT_TRUE(WriteSetting(store, EDITOR_KEYS, SETTING_BINARY, earlier, sizeof earlier));
+  EditorKeys keys{};
+  EXPECT_TRUE(LoadEditorKeys(store, keys));
+  EXPECT_EQ(keys[0], 0x0557);
+  EXPECT_EQ(keys[1], 0);
+  EditorKeys preset0;
+  LoadKeyPreset(preset0, 0);
+  for (uint32_t i = EDITOR_KEY_COUNT_BEFORE_ROOM_EDITS; i < EDITOR_KEY_COUNT; ++i) EXPECT_EQ(keys[i], preset0[i]) << i;
+}
+
 TEST_F(KeyAssignmentsTest, StoredSetsAreLittleEndianWordsAndReadBack) {
   EditorKeys editor;
   LoadKeyPreset(editor, 1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -137,6 +140,64 @@ TEST_F(CliTest, BadInputGivesTheEditorsMessagesAndFails) {
   EXPECT_NE(help.out.find("rooms ROM"), std::string::npos);
 }
 
+TEST_F(CliTest, FreeShowsTheRegionAndEveryRoomsListSizes) {
+  CliRun run = RunTool({"free", rom});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("level data $9D70-$AEDB: "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("20          0        3\n"), std::string::npos) << run.out;
+}
+
+TEST_F(CliTest, EditAppliesItsOperationsInOrderAndWritesOnlyWhenAllSucceed) {
+  std::string edited = folder.File("edited.nes");
+  CliRun run = RunTool({"edit", rom, "-o", edited, "--insert", "20", "0", "39 03", "--paste", "20", "2",
+                        "terrain; 0: 45 01; 1: 72 02", "--delete", "20", "0", "--enemies", "--insert-page", "20",
+                        "1"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("--delete 20 0 --enemies: done, "), std::string::npos) << run.out;
+  CliRun objects = RunTool({"objects", edited, "20"});
+  ASSERT_EQ(objects.code, 0);
+  // 39 03 on page 0; the pasted objects on pages 3 and 4 behind the inserted page.
+  EXPECT_EQ(objects.out.substr(0, 6), "39 03 ");
+  EXPECT_NE(objects.out.find("0d 03"), std::string::npos) << objects.out;
+  EXPECT_NE(objects.out.find("72 82"), std::string::npos) << objects.out;
+  EXPECT_EQ(RunTool({"objects", edited, "20", "--enemies"}).out, "");
+
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string err;
+  };
+  std::string refused = folder.File("refused.nes");
+  const Case cases[] = {
+      {{"edit", rom, "-o", refused, "--insert", "20", "0", "39 03", "--delete", "20", "5"}, 1,
+       "--delete 20 5: 対象のｵﾌﾞｼﾞｪｸﾄがありません。"},
+      {{"edit", rom, "-o", refused, "--insert", "20", "64", "39 03"}, 1, "ﾍﾟｰｼﾞ ｽｷｯﾌﾟの届かないﾍﾟｰｼﾞ"},
+      {{"edit", rom, "-o", refused, "--insert", "20", "0", "0D 02"}, 1, "このﾘｽﾄに追加できるｵﾌﾞｼﾞｪｸﾄではありません。"},
+      {{"edit", rom, "-o", refused, "--insert", "20", "0", "3x"}, 1, "not hexadecimal bytes"},
+      {{"edit", rom, "-o", refused, "--paste", "20", "0", "walls; 0: 10 00"}, 1, "1行目が terrain でも enemies でもありません。"},
+      {{"edit", rom, "-o", refused, "--insert", "20", "0", "39 03", "--remove-page", "20", "0"}, 1,
+       "このﾍﾟｰｼﾞにはｵﾌﾞｼﾞｪｸﾄがあります。"},
+      {{"edit", rom, "-o", refused, "--delete", "42", "0"}, 1, "room 42: not a room of this image"},
+      {{"edit", rom, "-o", refused, "--delete", "20", "x"}, 1, "not an object index"},
+      {{"edit", rom, "--delete", "20", "0"}, 2, "usage: brickwright-cli edit ROM -o OUT.nes"},
+      {{"edit", rom, "-o", refused}, 2, "usage:"},
+      {{"edit", rom, "-o", refused, "--delete", "20"}, 2, "usage:"},
+      {{"edit", rom, "-o", refused, "--insert-page", "20", "0", "--enemies"}, 2, "usage:"},
+      {{"edit", rom, "-o", refused, "--enemies"}, 2, "usage:"},
+      {{"edit"}, 2, "usage:"},
+      {{"edit", "-o", refused, rom, "--delete", "20", "0"}, 2, "usage:"},
+  };
+  for (const Case& c : cases) {
+    CliRun failed = RunTool(c.args);
+    EXPECT_EQ(failed.code, c.code) << c.err;
+    EXPECT_NE(failed.err.find(c.err), std::string::npos) << failed.err;
+    EXPECT_FALSE(std::filesystem::exists(refused)) << c.err;
+  }
+  // Removing a page with its objects, when asked to.
+  ASSERT_EQ(RunTool({"edit", edited, "-o", refused, "--remove-page", "20", "0", "--delete-objects"}).code, 0);
+  EXPECT_EQ(RunTool({"objects", refused, "20"}).out.substr(0, 6), "0d 02 ");
+}
+
 struct PngSize {
   uint32_t width = 0, height = 0;
   bool operator==(const PngSize&) const = default;
@@ -215,6 +276,51 @@ TEST_F(CliRenderTest, RenderRefusesBadArgumentsAndUnwritableFiles) {
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(folder.File("x.png")));
+}
+
+TEST_F(CliRenderTest, AFailedPictureWriteLeavesTheOutputPathAsItWas) {
+  namespace fs = std::filesystem;
+  std::string out = folder.File("out");
+  fs::create_directory(out);
+  std::string pipe = out + "/pipe.png";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directory(out + "/folder.png");
+  std::string existing = out + "/existing.png";
+  test::WriteBytesToFile(existing, "the old picture");
+  struct Case {
+    const char* name;
+    std::string path;
+    rlim_t sizeLimit;  // 0: none; else a full disk after that many bytes
+  } cases[] = {
+      {"a pipe", pipe, 0},
+      {"a folder", out + "/folder.png", 0},
+      {"a full disk", existing, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CliRun run;
+    {
+      rlimit old{};
+      ::getrlimit(RLIMIT_FSIZE, &old);
+      auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+      if (c.sizeLimit) {
+        rlimit limit = old;
+        limit.rlim_cur = c.sizeLimit;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+      }
+      run = RunTool({"map", rom, "20", "-o", c.path});
+      ::setrlimit(RLIMIT_FSIZE, &old);
+      ::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find(c.path), std::string::npos) << run.err;
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_directory(out + "/folder.png"));
+  EXPECT_EQ(test::ReadFileBytes(existing), "the old picture");
+  size_t names = 0;
+  for (const auto& entry : fs::directory_iterator(out)) names += !entry.path().empty();
+  EXPECT_EQ(names, 3u) << "no temporary file is left";
 }
 
 // The play fixture cartridge (tests/asm/playfixture.s) as the game: started where test play

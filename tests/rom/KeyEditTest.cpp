@@ -298,7 +298,7 @@ TEST(KeyEditTest, KeyPressesOfOneSelectionUndoAsOne) {
   EXPECT_EQ(ws->rom.cpuSpace, original);
   EXPECT_FALSE(CanUndo(*ws));
   EXPECT_TRUE(ws->editor.snapshotPending);
-  EXPECT_TRUE(ws->rom.modified);  // undo leaves the modified flag as it is
+  EXPECT_FALSE(ws->rom.modified);  // back at the state that was opened
   EXPECT_EQ((std::vector<std::string>{"chr", "show cursor", "status", "view", "full list"}), calls);
   EXPECT_FALSE(Undo(*ws));
 }

@@ -53,13 +53,13 @@ TEST_F(RomImageTest, RoundTripIsByteForByteWithAndWithoutTrainer) {
   }
 }
 
-TEST_F(RomImageTest, BytesBehindTheChrRomAreIgnoredAndNotWrittenBack) {
+TEST_F(RomImageTest, BytesBehindTheChrRomAreKeptAndWrittenBack) {
   std::string bytes = RomFixture().FileBytes() + "trailing garbage";
   std::string path = folder.File("long.nes");
   WriteBytesToFile(path, bytes);
   ASSERT_TRUE(OpenWorkspaceImage(*ws, path).ok);
   ASSERT_TRUE(SaveRomImage(ws->rom, path));
-  EXPECT_EQ(ReadFileBytes(path), bytes.substr(0, 40976));
+  EXPECT_EQ(ReadFileBytes(path), bytes);
 }
 
 TEST_F(RomImageTest, RefusesWhatIsNotAWholeImageOfThisLayout) {
@@ -98,11 +98,15 @@ TEST_F(RomImageTest, RefusesWhatIsNotAWholeImageOfThisLayout) {
   }
 }
 
-TEST_F(RomImageTest, MissingFileAndFolderAreNotFound) {
-  for (std::string path : {folder.File("absent.nes"), folder.Path()}) {
-    RomFileResult result = OpenWorkspaceImage(*ws, path);
+TEST_F(RomImageTest, MissingFileIsNotFoundAndAFolderIsNoFile) {
+  struct Case {
+    std::string path;
+    const char* text;
+  } cases[] = {{folder.File("absent.nes"), "ﾌｧｲﾙが見つかりません。"}, {folder.Path(), "ﾌｫﾙﾀﾞは開けません。"}};
+  for (const Case& c : cases) {
+    RomFileResult result = OpenWorkspaceImage(*ws, c.path);
     EXPECT_FALSE(result.ok);
-    EXPECT_STREQ(RomFileErrorText(result.error), "ﾌｧｲﾙが見つかりません。");
+    EXPECT_STREQ(RomFileErrorText(result.error), c.text);
   }
   EXPECT_STREQ(RomFileErrorText(RomFileError::FormatError), "ﾌｧｲﾙの形式にｴﾗｰがあります。");
 }

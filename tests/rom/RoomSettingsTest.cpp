@@ -110,6 +110,10 @@ TEST(RoomSettingsTest, GeneralSettingsWorldCount) {
   EXPECT_TRUE(ApplyGeneralSettings(ws, false, " 5 "));
   for (uint16_t address : WORLD_COUNT_ADDRESSES) EXPECT_EQ(ws.rom.At(address), 4);
   EXPECT_EQ(ws.editor.numWorlds, 5);
+  // The count is one undo step; the custom choice wrote nothing to undo.
+  EXPECT_EQ(UndoLabel(ws), "設定");
+  ASSERT_TRUE(Undo(ws));
+  EXPECT_EQ(ws.rom.At(WORLD_COUNT_ADDRESSES[0]), 7);
   EXPECT_FALSE(CanUndo(ws));
 }
 

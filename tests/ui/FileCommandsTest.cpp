@@ -1,11 +1,19 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <filesystem>
 #include <thread>
 
+#include <csignal>
+
 #include "FrameFixture.h"
 #include "app/core/Commands.h"
+#include "app/core/RecoveryFile.h"
+#include "app/core/Texts.h"
+#include "platform/Joystick.h"
+#include "rom/AtomicFile.h"
+#include "rom/Format.h"
 #include "rom/Texts.h"
 
 namespace bw::test {
@@ -210,6 +218,7 @@ TEST_F(FileCommandsTest, CharacterRomImportTakesTheCheckBox) {
   EXPECT_EQ(state->ws->rom.chr[0x1800], upperBefore);
   EXPECT_NE(LogText().find("1000HﾊﾞｲﾄのCHRROMを読み込みました。"), std::string::npos);
   EXPECT_EQ(state->ws->rom.path, path);
+  EXPECT_TRUE(state->ws->rom.modified);  // closing would ask to save it
 
   dialogAnswers = {Chosen(chrSource, true)};
   frame->DoCommand(CMD_IMPORT_CHR);
@@ -275,6 +284,101 @@ TEST_F(FileCommandsTest, TheFileDialogsOfferTheirFiltersAndSaveAsAsksBeforeOverw
   chosen = RunFileDialog(frame.get(), {FileDialogKind::SaveAs, folder.File("")});
   EXPECT_TRUE(chosen.accepted);
   EXPECT_EQ(chosen.path, folder.File("fresh.nes"));
+}
+
+TEST_F(FileCommandsTest, ASignalEndsTheEditorAndTheNextStartOffersTheUnsavedEdit) {
+  // With the joystick library started, which would take the signal for itself.
+  JoystickReading reading;
+  ReadFirstJoystick(state->joystick, reading);
+  Modify();
+  auto sent = std::chrono::steady_clock::now();
+  std::raise(SIGTERM);
+  ASSERT_TRUE(WaitFor([this] { return !frame->isVisible(); })) << "the frame closed";
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1));
+  EXPECT_TRUE(messages.empty()) << "no question on the way out";
+  EXPECT_EQ(ReadFileBytes(path), original) << "the file is not written";
+  frame.reset();
+
+  struct Case {
+    const char* name;
+    MessageAnswer answer;
+  } cases[] = {{"declined", MessageAnswer::No}, {"restored and saved", MessageAnswer::Yes}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.answer == MessageAnswer::Yes) {
+      // Signalled again, with the edit.
+      Start(path);
+      Modify();
+      frame->EndBySignal();
+      frame.reset();
+    }
+    messages.clear();
+    answers = {c.answer};
+    Start();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], Format(apptexts::RECOVERY_QUESTION, path.c_str()));
+    if (c.answer == MessageAnswer::No) {
+      EXPECT_FALSE(state->ws->rom.loaded);
+      EXPECT_FALSE(FindRecovery()) << "declined edits are removed";
+      continue;
+    }
+    ASSERT_TRUE(state->ws->rom.loaded);
+    EXPECT_EQ(state->ws->rom.path, path);
+    EXPECT_TRUE(state->ws->rom.modified);
+    EXPECT_EQ(state->ws->rom.At(0x9000), uint8_t(original[16 + 0x1000] ^ 0xFF));
+    ASSERT_TRUE(FindRecovery()) << "kept until saved";
+    state->confirmOverwrite = false;
+    frame->DoCommand(CMD_SAVE);
+    EXPECT_EQ(uint8_t(ReadFileBytes(path)[16 + 0x1000]), uint8_t(original[16 + 0x1000] ^ 0xFF));
+    EXPECT_FALSE(FindRecovery()) << "saved edits are removed";
+  }
+}
+
+// The editor as users run it, on the offscreen platform: a SIGTERM ends it promptly and normally.
+TEST(EditorProcessTest, SigtermEndsTheRunningEditorWithinASecond) {
+  TemporaryFolder home;
+  std::string image = home.File("game.nes");
+  WriteBytesToFile(image, RomFixture().FileBytes());
+  QProcess editor;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home.File("config")));
+  environment.insert(QStringLiteral("XDG_STATE_HOME"), QString::fromStdString(home.File("state")));
+  editor.setProcessEnvironment(environment);
+  editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  editor.start(QStringLiteral(BW_EDITOR_PROGRAM), {QString::fromStdString(image)});
+  ASSERT_TRUE(editor.waitForStarted(10000));
+  // Time for it to reach its event loop (a signal that came earlier would end it as well).
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  ASSERT_EQ(editor.state(), QProcess::Running);
+  auto sent = std::chrono::steady_clock::now();
+  ::kill(pid_t(editor.processId()), SIGTERM);
+  ASSERT_TRUE(editor.waitForFinished(5000));
+  auto took = std::chrono::steady_clock::now() - sent;
+  EXPECT_LT(took, std::chrono::seconds(1)) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+  EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << "ended by its own handler, not by the signal";
+  EXPECT_EQ(editor.exitCode(), 0);
+}
+
+TEST_F(FileCommandsTest, OpenOffersTheBackupOfAnInterruptedSave) {
+  const std::string meant = std::string(original).replace(16, 1, "\x5A");
+  for (MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+    // What a kill in the middle of an in-place save leaves: a cut file and the old content.
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(ContentHash(meant)));
+    std::string backup = StateFileFor("backups", path, std::string("-") + hex + ".nes");
+    fs::create_directories(fs::path(backup).parent_path());
+    WriteBytesToFile(backup, original);
+    WriteBytesToFile(path, meant.substr(0, 20000));
+    messages.clear();
+    answers = {answer};
+    Start(path);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0], apptexts::INTERRUPTED_SAVE_QUESTION);
+    EXPECT_EQ(state->ws->rom.loaded, answer == MessageAnswer::Yes);
+    EXPECT_EQ(ReadFileBytes(path), answer == MessageAnswer::Yes ? original : meant.substr(0, 20000));
+    EXPECT_FALSE(fs::exists(backup));
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "FrameFixture.h"
 #include "app/core/Commands.h"
+#include "app/core/KeyAssignments.h"
 #include "app/core/KeyNames.h"
 #include "app/core/ShellSettings.h"
 #include "app/qt/CustomizeDialog.h"
@@ -151,7 +152,7 @@ TEST_F(FrameTest, CustomizeRefusesDuplicateKeysNamingTheirOwner) {
   CustomizeDialog dialog(main);
   auto* items = Control<QListWidget>(dialog, 2187);
   auto* ctrl = Control<QCheckBox>(dialog, 2190);
-  ASSERT_EQ(items->count(), 26);
+  ASSERT_EQ(items->count(), int(EDITOR_KEY_COUNT));
   EXPECT_EQ(items->item(1)->text(), QString::fromUtf8("種類を-1"));
   EXPECT_EQ(Control<QListWidget>(dialog, 2188)->count(), int(KEY_NAME_COUNT));
   EXPECT_EQ(ShownKeyRow(dialog), FindKeyName(0x6B));

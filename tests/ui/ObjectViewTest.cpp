@@ -2,6 +2,7 @@
 // program stands in for the game's room drawing.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -12,12 +13,15 @@
 
 #include "FrameFixture.h"
 #include "app/core/Commands.h"
+#include "app/core/Texts.h"
 #include "app/qt/MachineBinding.h"
 #include "rom/Format.h"
 #include "rom/KeyEdit.h"
 #include "rom/ObjectDescriptions.h"
 #include "rom/ObjectLookup.h"
+#include "rom/RoomEditCommands.h"
 #include "rom/Selection.h"
+#include "rom/Undo.h"
 #include "views/ObjectListWindow.h"
 #include "views/ObjectViewWindow.h"
 
@@ -229,7 +233,8 @@ TEST_F(ObjectViewTest, ThePopupsItemsAndTheTestPlayFromTheClickedCell) {
   Press(CellPoint(1, 4, 13), Qt::RightButton);
   ASSERT_EQ(popups.size(), 1u);
   const std::vector<PopupMenuItem>& items = popups[0];
-  ASSERT_EQ(items.size(), std::size(MAPVIEW_POPUP));
+  // MAPVIEW_POPUP, then the room edits at the clicked cell.
+  ASSERT_EQ(items.size(), std::size(MAPVIEW_POPUP) + 1 + std::size(MAPVIEW_POPUP_ROOM_EDITS));
   const char* texts[] = {"編集モードの切り替え(&S)",
                          "",
                          "この位置からﾃｽﾄﾌﾟﾚｲ(&T)",
@@ -238,9 +243,18 @@ TEST_F(ObjectViewTest, ThePopupsItemsAndTheTestPlayFromTheClickedCell) {
                          "前のﾍﾟｰｼﾞへ(&P)",
                          "",
                          "ｱｸﾃｨﾌﾞｵﾌﾞｼﾞｪｸﾄを他ﾙｰﾑへ送る(&M)...",
-                         "ｱｸﾃｨﾌﾞｵﾌﾞｼﾞｪｸﾄを編集(&E)..."};
+                         "ｱｸﾃｨﾌﾞｵﾌﾞｼﾞｪｸﾄを編集(&E)...",
+                         "",
+                         "ここにｵﾌﾞｼﾞｪｸﾄを追加(&I)...",
+                         "貼り付け(&P)",
+                         "切り取り(&T)",
+                         "ｺﾋﾟｰ(&C)",
+                         "ｵﾌﾞｼﾞｪｸﾄの削除(&D)",
+                         "",
+                         "ﾍﾟｰｼﾞの挿入(&G)",
+                         "ﾍﾟｰｼﾞの削除(&M)"};
   for (size_t i = 0; i < items.size(); ++i) {
-    EXPECT_EQ(items[i].id, MAPVIEW_POPUP[i]);
+    if (i < std::size(MAPVIEW_POPUP)) EXPECT_EQ(items[i].id, MAPVIEW_POPUP[i]);
     EXPECT_EQ(items[i].text, texts[i]);
     // Row 13 lies below the playing field: no test play from there.
     if (items[i].id != 0) {
@@ -422,6 +436,103 @@ TEST_F(ObjectViewTest, KeyboardEditsAndUndoRefreshBothWindows) {
   const uint8_t original[2] = {0x35, 0x01};
   EXPECT_EQ(ViewToolText(View().Overlay(), 0), "0,(3,5) " + DescribeMapCommand(original));
   EXPECT_EQ(decodes, 1);  // undo gives the CHR ROM back to the machine
+}
+
+}  // namespace
+}  // namespace bw::test
+
+namespace bw::test {
+namespace {
+
+// Through the menus and the view's popup: insert (with its dialog), copy, paste, delete, the
+// page commands, then undo back to the opened bytes and redo.
+TEST_F(ObjectViewTest, RoomsAreMadeAndUnmadeThroughTheMenusAndUndoneStepByStep) {
+  MainFrame& main = StartRoom();
+  const auto original = Ws().rom.cpuSpace;
+  auto count = [&] { return List().topLevelItemCount(); };
+  const int objects = count();
+  auto trigger = [&](uint32_t id) {
+    main.UpdateMenuState();
+    ASSERT_TRUE(main.MenuAction(id)->isEnabled()) << id;
+    main.MenuAction(id)->trigger();
+  };
+  EXPECT_FALSE(MenuEnabled(CMD_REDO));
+
+  // Insert from the popup at page 0 column 12 row 3: the edit dialog opens for the new record.
+  popupAnswers = {CMD_INSERT_OBJECT};
+  WhenModal([](QDialog& dialog) { Click(dialog, "1"); });
+  Press(CellPoint(0, 12, 3), Qt::RightButton);
+  EXPECT_EQ(count(), objects + 1);
+  EXPECT_EQ(RecordText(Ws().editor.selected), "c3 00");
+  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text(), QString::fromUtf8("元に戻す(&U) ｵﾌﾞｼﾞｪｸﾄの追加"));
+  EXPECT_TRUE(Ws().rom.modified);
+
+  // A cancelled dialog inserts nothing.
+  WhenModal([](QDialog& dialog) { Click(dialog, "2"); });
+  trigger(CMD_INSERT_OBJECT);
+  EXPECT_EQ(count(), objects + 1);
+
+  // Copy object 0 and paste it at the cursor (the pasted object becomes the current one).
+  SelectObject(Ws(), 0, true);
+  SyncCursorToSelection(Ws());
+  trigger(CMD_COPY);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "terrain\n0: 35 01\n");
+  trigger(CMD_PASTE);
+  EXPECT_EQ(count(), objects + 2);
+  EXPECT_EQ(UndoLabel(Ws()), "貼り付け");
+
+  // Delete it again.
+  trigger(CMD_DELETE_OBJECTS);
+  EXPECT_EQ(count(), objects + 1);
+  EXPECT_EQ(main.MenuAction(CMD_UNDO)->text(), QString::fromUtf8("元に戻す(&U) ｵﾌﾞｼﾞｪｸﾄの削除"));
+
+  // Text that is no object list is refused with its message, and nothing changes.
+  QApplication::clipboard()->setText(QStringLiteral("hello"));
+  const auto beforeRefusal = Ws().rom.cpuSpace;
+  trigger(CMD_PASTE);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), "ｵﾌﾞｼﾞｪｸﾄのﾃｷｽﾄを読めません。1行目が terrain でも enemies でもありません。");
+  EXPECT_EQ(Ws().rom.cpuSpace, beforeRefusal);
+
+  // Removing page 0 asks first (it holds objects); cancelled, nothing happens.
+  answers = {MessageAnswer::Cancel};
+  popupAnswers = {CMD_REMOVE_PAGE};
+  Press(CellPoint(0, 1, 1), Qt::RightButton);
+  EXPECT_EQ(messages.back(), apptexts::REMOVE_PAGE_QUESTION);
+  EXPECT_EQ(Ws().rom.cpuSpace, beforeRefusal);
+  popupAnswers = {CMD_INSERT_PAGE};
+  Press(CellPoint(0, 1, 1), Qt::RightButton);
+  EXPECT_EQ(RecordText(0), "35 81");  // page 0 is empty now: the first object's flag leads to page 1
+  EXPECT_EQ(UndoLabel(Ws()), "ﾍﾟｰｼﾞの挿入");
+
+  // Undo everything through the menu: the bytes that were opened, and no modified mark.
+  for (int step = 0; step < 4; ++step) trigger(CMD_UNDO);
+  EXPECT_FALSE(MenuEnabled(CMD_UNDO));
+  EXPECT_EQ(Ws().rom.cpuSpace, original);
+  EXPECT_FALSE(Ws().rom.modified);
+  EXPECT_EQ(count(), objects);
+  EXPECT_EQ(main.MenuAction(CMD_REDO)->text(), QString::fromUtf8("やり直し(&R) ｵﾌﾞｼﾞｪｸﾄの追加"));
+  trigger(CMD_REDO);
+  EXPECT_EQ(count(), objects + 1);
+  EXPECT_TRUE(Ws().rom.modified);
+}
+
+// Shift+click marks objects besides the current one; the marks are deleted with it.
+TEST_F(ObjectViewTest, ShiftClickMarksSeveralObjectsForOneDelete) {
+  MainFrame& main = StartRoom();
+  const int objects = List().topLevelItemCount();
+  Press(CellPoint(0, 3, 5));
+  SendMouse(View(), QEvent::MouseButtonRelease, CellPoint(0, 3, 5), Qt::LeftButton, Qt::NoButton);
+  QMouseEvent shifted(QEvent::MouseButtonPress, QPointF(CellPoint(0, 9, 12)), QPointF(CellPoint(0, 9, 12)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(&View(), &shifted);
+  EXPECT_EQ(Ws().editor.selected, 0);
+  EXPECT_EQ(Ws().editor.marked, (std::vector<int32_t>{3}));
+  EXPECT_EQ(SelectedObjects(Ws()), (std::vector<int32_t>{0, 3}));
+  EXPECT_EQ(List().selectedItems().size(), 2);
+  main.DoCommand(CMD_DELETE_OBJECTS);
+  EXPECT_EQ(List().topLevelItemCount(), objects - 2);
+  EXPECT_TRUE(Ws().editor.marked.empty());
 }
 
 }  // namespace

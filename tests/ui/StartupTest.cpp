@@ -8,6 +8,7 @@
 #include "FrameFixture.h"
 #include "app/core/Commands.h"
 #include "app/core/Texts.h"
+#include "rom/RoomEditCommands.h"
 #include "views/ObjectListWindow.h"
 #include "views/ObjectViewWindow.h"
 
@@ -52,7 +53,8 @@ TEST_F(FrameTest, OpensTheImageNamedAtStart) {
   char location[64];
   std::snprintf(location, sizeof location, " 1-1 ( 25H [ $%.4X, $%.4X ] )", fixture.EnemyAddress(0x25),
                 fixture.TerrainAddress(0x25));
-  EXPECT_EQ(main.StatusPartText(1), QString::fromLatin1(location));
+  // The location, then the level data's free bytes and the room's list sizes.
+  EXPECT_EQ(main.StatusPartText(1), QString::fromLatin1(location) + QString::fromStdString("  " + FreeSpaceText(*state->ws, 0x25)));
   for (uint32_t id : ROM_COMMANDS) {
     bool needsMore = id == CMD_STOP || id == CMD_SAVE_STATE || id == CMD_LOAD_STATE;
     EXPECT_EQ(MenuEnabled(id), !needsMore) << id;
@@ -82,14 +84,16 @@ TEST_F(FrameTest, MenuHasEveryItemWithItsTextAndUndoShowsItsLabel) {
       uint32_t id = MENU_POPUPS[popup][i];
       if (id == MENU_SEPARATOR) {
         EXPECT_TRUE(items[i]->isSeparator());
-      } else if (id != CMD_UNDO) {
+      } else if (id != CMD_UNDO && id != CMD_REDO) {  // these two carry the step's label
         EXPECT_EQ(items[i]->text(), QString::fromUtf8(apptexts::TextOf(apptexts::MENU_TEXTS, id))) << id;
       }
     }
   }
   main.UpdateMenuState();
   EXPECT_EQ(main.MenuAction(CMD_UNDO)->text(), QString::fromUtf8("元に戻す(&U) "));
+  EXPECT_EQ(main.MenuAction(CMD_REDO)->text(), QString::fromUtf8("やり直し(&R) "));
   EXPECT_FALSE(MenuEnabled(CMD_UNDO));
+  EXPECT_FALSE(MenuEnabled(CMD_REDO));
   TakeUndoSnapshot(*state->ws, "ｷｰﾎﾞ-ﾄﾞ入力");
   main.UpdateMenuState();
   EXPECT_EQ(main.MenuAction(CMD_UNDO)->text(), QString::fromUtf8("元に戻す(&U) ｷｰﾎﾞ-ﾄﾞ入力"));

@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
   std::string config = MakeTemporaryFolder("brickwright-config-XXXXXX");
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  // Backups and recovery files of the tests stay out of the user's state folder.
+  std::string stateFolder = MakeTemporaryFolder("brickwright-state-XXXXXX");
+  setenv("XDG_STATE_HOME", stateFolder.c_str(), 1);
   testing::InitGoogleTest(&argc, argv);
   int result;
   {
@@ -32,5 +35,6 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::remove_all(runtime, error);
   std::filesystem::remove_all(config, error);
+  std::filesystem::remove_all(stateFolder, error);
   return result;
 }

@@ -12,6 +12,7 @@ bool IsRomCommand(uint32_t id) {
 
 bool IsMenuItemEnabled(uint32_t id, const MenuInputs& inputs) {
   if (id == CMD_UNDO) return inputs.canUndo;
+  if (id == CMD_REDO) return inputs.canRedo;
   if (!IsRomCommand(id)) return true;
   if (!inputs.loaded) return false;
   switch (id) {

@@ -43,6 +43,15 @@ enum CommandId : uint32_t {
   CMD_TOGGLE_TOOLBAR = 1070,
   CMD_TOGGLE_STATUS_BAR = 1071,
   CMD_TOGGLE_LOG_VIEW = 1072,
+  // Making and unmaking rooms, and redo.
+  CMD_REDO = 1090,
+  CMD_CUT = 1091,
+  CMD_COPY = 1092,
+  CMD_PASTE = 1093,
+  CMD_DELETE_OBJECTS = 1094,
+  CMD_INSERT_OBJECT = 1095,
+  CMD_INSERT_PAGE = 1096,
+  CMD_REMOVE_PAGE = 1097,
 };
 
 /// The object view's popup commands (menu MAPVIEW_POPUP); 1102 and 1103 also come from the
@@ -61,7 +70,8 @@ constexpr uint32_t MENU_SEPARATOR = 0;
 
 // The popups of MAINWNDMENU in order; each lists its items' command ids ("-" = MENU_SEPARATOR).
 inline constexpr uint32_t MENU_FILE[] = {1000, 1001, 1002, 0, 1010, 0, 1003};
-inline constexpr uint32_t MENU_EDIT[] = {1017, 0, 1004, 0, 1007, 1006, 0, 1005};
+inline constexpr uint32_t MENU_EDIT[] = {1017, 1090, 0, 1091, 1092, 1093, 1094, 1095, 0, 1096, 1097,
+                                         0,    1004, 0, 1007, 1006, 0,    1005};
 inline constexpr uint32_t MENU_VIEW[] = {1070, 1071, 1072};
 inline constexpr uint32_t MENU_EMULATOR[] = {1021, 1020, 1019, 1050, 1029, 0, 1022, 0, 1027, 1028};
 inline constexpr uint32_t MENU_TOOLS[] = {1009, 1011, 1041, 1012, 1043, 1040, 1008, 0, 1042, 1044};
@@ -75,10 +85,14 @@ constexpr uint32_t WINDOW_MENU_INDEX = 5;
 
 /// The commands that need a loaded image and are grayed without one.
 inline constexpr uint32_t ROM_COMMANDS[] = {1001, 1002, 1010, 1004, 1005, 1006, 1007, 1008, 1009, 1011, 1012,
-                                            1041, 1040, 1043, 1020, 1021, 1019, 1050, 1022, 1028, 1027, 1029};
+                                            1041, 1040, 1043, 1020, 1021, 1019, 1050, 1022, 1028, 1027, 1029,
+                                            1091, 1092, 1093, 1094, 1095, 1096, 1097};
 
 /// The object view's popup MAPVIEW_POPUP, items in order.
 inline constexpr uint32_t MAPVIEW_POPUP[] = {1105, 0, 1104, 0, 1100, 1101, 0, 1103, 1102};
+/// The object view's popup entries that make and unmake the room at the clicked cell (main
+/// menu command ids), appended below MAPVIEW_POPUP after a separator.
+inline constexpr uint32_t MAPVIEW_POPUP_ROOM_EDITS[] = {1095, 1093, 1091, 1092, 1094, 0, 1096, 1097};
 
 /// What the enabling of the object view's popup depends on.
 struct ViewPopupInputs {
@@ -118,13 +132,14 @@ struct MenuInputs {
   bool savedState = false;  // a saved machine state exists
   bool isSubRoom = false;   // the current room was reached by a room transfer
   bool canUndo = false;
+  bool canRedo = false;
 };
 
 bool IsRomCommand(uint32_t id);
 
 /// Whether the menu item of `id` is enabled. Without an image every ROM command is grayed;
 /// with one, save state and stop need a running emulator, load state a saved state, the
-/// halfway test play an area's own room, and undo a snapshot.
+/// halfway test play an area's own room, undo a step and redo an undone one.
 bool IsMenuItemEnabled(uint32_t id, const MenuInputs& inputs);
 
 }  // namespace bw

@@ -1,5 +1,7 @@
 #include "app/core/KeyAssignments.h"
 
+#include <algorithm>
+
 #include "app/core/ShellSettings.h"
 
 namespace bw {
@@ -40,7 +42,11 @@ bool LoadKeyPreset(EditorKeys& keys, uint32_t preset) {
 bool LoadEditorKeys(const SettingsStore& store, EditorKeys& keys) {
   if (ReadWords(store, EDITOR_KEYS, keys)) return true;
   LoadKeyPreset(keys, 0);
-  return false;
+  // A set stored before the room edits existed keeps its keys; the new entries take the preset.
+  std::array<uint16_t, EDITOR_KEY_COUNT_BEFORE_ROOM_EDITS> earlier;
+  if (!ReadWords(store, EDITOR_KEYS, earlier)) return false;
+  std::copy(earlier.begin(), earlier.end(), keys.begin());
+  return true;
 }
 
 bool LoadEmulatorKeys(const SettingsStore& store, EmulatorKeys& keys) {

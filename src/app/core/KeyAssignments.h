@@ -14,7 +14,10 @@
 
 namespace bw {
 
-constexpr uint32_t EDITOR_KEY_COUNT = 26;
+constexpr uint32_t EDITOR_KEY_COUNT = 35;
+/// The editor keys of earlier versions; a stored set of this size keeps its keys, the later
+/// entries take preset 0.
+constexpr uint32_t EDITOR_KEY_COUNT_BEFORE_ROOM_EDITS = 26;
 constexpr uint32_t EMULATOR_KEY_COUNT = 8;
 constexpr uint32_t WHEEL_MODIFIER_COUNT = 4;  // none, Ctrl, Shift, Ctrl+Shift
 constexpr uint32_t WHEEL_ACTION_COUNT = 4;
@@ -62,6 +65,15 @@ inline constexpr EditorKeyEntry EDITOR_KEY_TABLE[EDITOR_KEY_COUNT] = {
     {1022, {0x0077, 0x0077}},   // test play settings: F8
     {1030, {0x0009, 0x0009}},   // next window: Tab
     {1031, {0x0409, 0x0409}},   // previous window: Shift+Tab
+    {1090, {0x0159, 0x0159}},   // redo: Ctrl+Y
+    {1090, {0x055A, 0x055A}},   // redo: Ctrl+Shift+Z
+    {1091, {0x0158, 0x0158}},   // cut: Ctrl+X
+    {1092, {0x0143, 0x0143}},   // copy: Ctrl+C
+    {1093, {0x0156, 0x0156}},   // paste: Ctrl+V
+    {1094, {0x002E, 0x002E}},   // delete objects: Delete
+    {1095, {0x002D, 0x002D}},   // insert object: Insert
+    {1096, {0x052D, 0x052D}},   // insert page: Ctrl+Shift+Insert
+    {1097, {0x052E, 0x052E}},   // remove page: Ctrl+Shift+Delete
 };
 
 // The joypad keys when nothing is stored and after a preset load: the machine's own defaults.

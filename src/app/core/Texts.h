@@ -31,12 +31,25 @@ inline constexpr const char* OBJECT_LIST_POSITION = "(%d,%d)";
 // Frame title with an image: the image path, then the program name.
 inline constexpr const char* FRAME_TITLE_WITH_IMAGE = "%s - %s";
 inline constexpr const char* UNDO_MENU_TEXT = "元に戻す(&U) %s";
+inline constexpr const char* REDO_MENU_TEXT = "やり直し(&R) %s";  // en: "&Redo %s"
+// Removing a page that holds objects.
+inline constexpr const char* REMOVE_PAGE_QUESTION =
+    "このﾍﾟｰｼﾞにはｵﾌﾞｼﾞｪｸﾄがあります。ｵﾌﾞｼﾞｪｸﾄごと削除しますか？";  // en: "This page holds objects. Delete them with the page?"
 
 // Questions and refusals of the file commands.
 inline constexpr const char* SAVE_CHANGES_QUESTION = "変更を保存しますか？";
 inline constexpr const char* OVERWRITE_QUESTION = "上書き保存しますか？";
 inline constexpr const char* CANNOT_OVERWRITE = "上書き保存できません。";
 inline constexpr const char* CANNOT_SAVE = "保存できません。";
+// Unsaved edits left by a terminating signal, offered at the next start (printf format, with
+// the image path).
+inline constexpr const char* RECOVERY_QUESTION =
+    "前回の終了時に保存されていない変更がありました。\n%s\n復元しますか？";  // en: "Unsaved changes were left when the program last ended.\n%s\nRestore them?"
+inline constexpr const char* LOG_RECOVERED = "%sの未保存の変更を復元しました。";  // en: "Restored the unsaved changes of %s."
+// An in-place save of this file that did not finish left the old content in a backup.
+inline constexpr const char* INTERRUPTED_SAVE_QUESTION =
+    "このﾌｧｲﾙの前回の保存は中断されました。\n保存前の内容をﾊﾞｯｸｱｯﾌﾟから戻しますか？";  // en: "The last save of this file was interrupted.\nRestore the content from before that save from its backup?"
+inline constexpr const char* CANNOT_RESTORE_BACKUP = "ﾊﾞｯｸｱｯﾌﾟから戻せません。";  // en: "Cannot restore from the backup."
 inline constexpr const char* STATUS_SAVED = "ﾌｧｲﾙに保存しました。";
 inline constexpr const char* STATUS_STATE_SAVED = "ｾｰﾌﾞされました。";
 inline constexpr const char* STATUS_STATE_LOADED = "ﾛｰﾄﾞしました。";
@@ -127,7 +140,7 @@ inline constexpr const char* DEMO_RECORDING_PROGRESS =
 inline constexpr const char* DEMO_RECORDING_FINISHED = "ﾃﾞﾓのﾚｺｰﾃﾞｨﾝｸﾞを終了しました。";
 
 // Key assignments (CUSTOMIZEDLG). Item names by index of the editor and joypad key sets.
-inline constexpr const char* EDITOR_KEY_NAMES[26] = {
+inline constexpr const char* EDITOR_KEY_NAMES[35] = {
     "種類を+1",
     "種類を-1",
     "種類を+16",
@@ -154,6 +167,15 @@ inline constexpr const char* EDITOR_KEY_NAMES[26] = {
     "ｴﾐｭﾚｰﾀ: ﾃｽﾄﾌﾟﾚｲの設定",
     "ｳｲﾝﾄﾞｳ: 次へ",
     "ｳｲﾝﾄﾞｳ: 前へ",
+    "編集: やり直し",          // en: "Edit: Redo"
+    "編集: やり直し(2)",       // en: "Edit: Redo (second key)"
+    "編集: 切り取り",          // en: "Edit: Cut"
+    "編集: ｺﾋﾟｰ",              // en: "Edit: Copy"
+    "編集: 貼り付け",          // en: "Edit: Paste"
+    "編集: ｵﾌﾞｼﾞｪｸﾄの削除",    // en: "Edit: Delete objects"
+    "編集: ｵﾌﾞｼﾞｪｸﾄの追加",    // en: "Edit: Insert object"
+    "編集: ﾍﾟｰｼﾞの挿入",       // en: "Edit: Insert page"
+    "編集: ﾍﾟｰｼﾞの削除",       // en: "Edit: Remove page"
 };
 inline constexpr const char* EMULATOR_KEY_NAMES[8] = {
     "Aﾎﾞﾀﾝ", "Bﾎﾞﾀﾝ", "ｾﾚｸﾄﾎﾞﾀﾝ", "ｽﾀｰﾄﾎﾞﾀﾝ", "上", "下", "左", "右",
@@ -223,6 +245,14 @@ inline constexpr MenuText MENU_TEXTS[] = {
     {1070, "ﾂｰﾙﾊﾞｰ(&T)"},
     {1071, "ｽﾃｰﾀｽﾊﾞｰ(&S)"},
     {1072, "ﾛｸﾞﾋﾞｭｰ(&L)"},
+    {1090, "やり直し(&R)"},                  // en: "&Redo"
+    {1091, "切り取り(&T)"},                  // en: "Cu&t"
+    {1092, "ｺﾋﾟｰ(&C)"},                      // en: "&Copy"
+    {1093, "貼り付け(&P)"},                  // en: "&Paste"
+    {1094, "ｵﾌﾞｼﾞｪｸﾄの削除(&D)"},            // en: "&Delete objects"
+    {1095, "ここにｵﾌﾞｼﾞｪｸﾄを追加(&I)..."},   // en: "&Insert an object here..."
+    {1096, "ﾍﾟｰｼﾞの挿入(&G)"},               // en: "Insert pa&ge"
+    {1097, "ﾍﾟｰｼﾞの削除(&M)"},               // en: "Re&move page"
 };
 
 // The object view's popup menu MAPVIEW_POPUP: the text of each item.

@@ -1,8 +1,14 @@
 #include "app/qt/Application.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 #include "app/core/CommandLine.h"
@@ -26,7 +32,44 @@ ShowState RequestedShowState() {
   return ShowState::Normal;
 }
 
+// SIGTERM, SIGINT and SIGHUP arrive through a pipe, so the frame ends in the event loop and not inside
+// the handler.
+int gSignalPipe[2] = {-1, -1};
+
+extern "C" void OnTerminationSignal(int) {
+  int saved = errno;
+  char byte = 1;
+  [[maybe_unused]] ssize_t written = ::write(gSignalPipe[1], &byte, 1);
+  errno = saved;
+}
+
+void InstallTerminationHandlers() {
+  if (gSignalPipe[0] >= 0) return;
+  if (::pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  struct sigaction action {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+  // The terminal closing (or a logout) ends the editor the same way.
+  sigaction(SIGHUP, &action, nullptr);
+}
+
 }  // namespace
+
+void WatchTerminationSignals(MainFrame& frame) {
+  InstallTerminationHandlers();
+  if (gSignalPipe[0] < 0) return;
+  auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, &frame);
+  QPointer<MainFrame> target(&frame);
+  QObject::connect(notifier, &QSocketNotifier::activated, &frame, [target] {
+    char bytes[16];
+    while (::read(gSignalPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    if (target) target->EndBySignal();
+  });
+}
 
 std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, const std::string& imagePath) {
   state.logView = {};
@@ -41,6 +84,9 @@ std::unique_ptr<MainFrame> CreateMainWindows(ShellState& state, ShowState show, 
   frame->CreateChildren();
   if (show == ShowState::Normal) frame->RestorePlacements();
   frame->ShowAll(show);
+  WatchTerminationSignals(*frame);
+  // Edits a signal interrupted come before the image named at start.
+  if (frame->OfferRecovery()) return frame;
   state.ws->rom.path = imagePath;
   if (!imagePath.empty()) frame->OpenRomFile();
   return frame;

@@ -2,13 +2,18 @@
 // an outside change, dropped files, the CHR import and the title.
 
 #include <QAction>
+#include <QApplication>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 
+#include "app/core/RecoveryFile.h"
 #include "app/core/ShellSettings.h"
 #include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "rom/AtomicFile.h"
 #include "rom/Format.h"
 #include "rom/Texts.h"
 #include "views/ObjectListWindow.h"
@@ -33,6 +38,15 @@ std::string FolderOf(const std::string& path) {
 bool MainFrame::OpenRomFile() {
   Workspace& ws = Ws();
   if (ws.rom.loaded) StopEmulation(mState.driver);
+  // An in-place save that never finished left the file's old content in a backup.
+  if (std::optional<std::string> backup = FindInterruptedSave(ws.rom.path)) {
+    MessageRequest question{apptexts::INTERRUPTED_SAVE_QUESTION, MessageButtons::YesNo, MessageIcon::Question};
+    if (ShowMessage(this, question) == MessageAnswer::Yes) {
+      if (!RestoreInterruptedSave(ws.rom.path, *backup)) ShowMessage(this, Warning(apptexts::CANNOT_RESTORE_BACKUP));
+    } else {
+      DiscardInterruptedSave(*backup);
+    }
+  }
   RomFileResult result = OpenWorkspaceImage(ws, ws.rom.path);
   if (result.error != RomFileError::None) ShowMessage(this, Warning(RomFileErrorText(result.error)));
   if (result.ok) {
@@ -62,12 +76,14 @@ bool MainFrame::ConfirmSaveChanges() {
   switch (ShowMessage(this, question)) {
     case MessageAnswer::Yes:
       // A failed save stops whatever asked, so changes are never discarded unsaved.
-      if (!SaveRomImage(rom, rom.path)) {
+      if (!SaveWorkspaceImage(Ws(), rom.path)) {
         ShowMessage(this, {apptexts::CANNOT_OVERWRITE, MessageButtons::Ok, MessageIcon::Warning});
         return false;
       }
+      RemoveRecovery(rom.path);
       return true;
     case MessageAnswer::No:
+      RemoveRecovery(rom.path);
       return true;
     default:
       return false;
@@ -94,7 +110,9 @@ bool MainFrame::ChooseSavePath() {
 
 bool MainFrame::SaveCurrentRom() {
   RomImage& rom = Ws().rom;
-  if (!SaveRomImage(rom, rom.path)) return false;
+  std::string before = rom.path;
+  if (!SaveWorkspaceImage(Ws(), rom.path)) return false;
+  RemoveRecovery(before);
   LogWrite(Format(texts::LOG_SAVED, rom.path.c_str()));
   ShowStatusMessage(apptexts::STATUS_SAVED);
   return true;
@@ -139,6 +157,9 @@ void MainFrame::CommandImportChr() {
   if (result.error != RomFileError::None) ShowMessage(this, Warning(RomFileErrorText(result.error)));
   if (!result.ok) return;
   if (!result.logLine.empty()) LogWrite(result.logLine);
+  // The new CHR is a change of the image like any other: closing asks to save it.
+  ws.rom.modified = true;
+  UpdateTitle();
   ChrChanged();
 }
 
@@ -153,6 +174,44 @@ void MainFrame::CheckOutsideChange() {
     TakeFileTime(rom);  // the same change is not reported again
   }
   Ws().rom.askingReload = false;
+}
+
+bool MainFrame::OfferRecovery() {
+  std::optional<Recovery> recovery = FindRecovery();
+  if (!recovery) return false;
+  MessageRequest question{Format(apptexts::RECOVERY_QUESTION, recovery->imagePath.c_str()), MessageButtons::YesNo,
+                          MessageIcon::Question};
+  if (ShowMessage(this, question) != MessageAnswer::Yes) {
+    RemoveRecovery(recovery->imagePath);
+    std::remove(recovery->file.c_str());
+    return false;
+  }
+  Workspace& ws = Ws();
+  if (ws.rom.loaded) StopEmulation(mState.driver);
+  // The file stays until the image is saved or its edits are declined.
+  if (!RestoreRecovery(ws, *recovery)) {
+    ShowMessage(this, Warning(texts::FILE_FORMAT_ERROR));
+    return false;
+  }
+  if (mState.machine.decodePatterns) mState.machine.decodePatterns(ws.rom);
+  ResetEditorState();
+  ws.rom.modified = true;  // the recovered edits are not in the file
+  RefreshAllViews();
+  UpdateTitle();
+  UpdateToolbarState();
+  UpdateMenuState();
+  LogWrite(Format(apptexts::LOG_RECOVERED, ws.rom.path.c_str()));
+  return true;
+}
+
+void MainFrame::EndBySignal() {
+  if (mEndingBySignal) return;
+  mEndingBySignal = true;
+  const RomImage& rom = Ws().rom;
+  if (rom.loaded && rom.modified) WriteRecoveryFile(rom);
+  StopEmulation(mState.driver);
+  close();
+  QApplication::quit();
 }
 
 void MainFrame::OpenDroppedFiles(const QStringList& paths) {

@@ -60,7 +60,7 @@ void MainFrame::DoCommand(uint32_t id) {
   // The ROM commands (and undo) do nothing at all without an image. The two mode commands are
   // grayed without one but still switch the mode when sent: the mode holds without an image.
   const bool modeCommand = id == CMD_TERRAIN || id == CMD_ENEMIES;
-  if ((IsRomCommand(id) || id == CMD_UNDO) && !modeCommand && !HasImage()) {
+  if ((IsRomCommand(id) || id == CMD_UNDO || id == CMD_REDO) && !modeCommand && !HasImage()) {
     UpdateToolbarState();
     return;
   }
@@ -96,7 +96,15 @@ void MainFrame::DoCommand(uint32_t id) {
       CommandImportChr();
       break;
     case CMD_UNDO:
-      Undo(Ws());
+    case CMD_REDO:
+    case CMD_CUT:
+    case CMD_COPY:
+    case CMD_PASTE:
+    case CMD_DELETE_OBJECTS:
+    case CMD_INSERT_OBJECT:
+    case CMD_INSERT_PAGE:
+    case CMD_REMOVE_PAGE:
+      DoRoomEditAtCursor(id);
       break;
     case CMD_PAGE_TEST_PLAY:
     case CMD_TEST_PLAY:

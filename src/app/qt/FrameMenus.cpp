@@ -132,12 +132,14 @@ void MainFrame::UpdateMenuState() {
   MenuAction(CMD_TOGGLE_LOG_VIEW)->setChecked(mLogView != nullptr);
   QString undoText = QString::fromStdString(Format(apptexts::UNDO_MENU_TEXT, UndoLabel(ws).c_str()));
   MenuAction(CMD_UNDO)->setText(undoText);
+  MenuAction(CMD_REDO)->setText(QString::fromStdString(Format(apptexts::REDO_MENU_TEXT, RedoLabel(ws).c_str())));
   MenuInputs inputs;
   inputs.loaded = ws.rom.loaded;
   inputs.running = IsEmulationRunning(mState.driver);
   inputs.savedState = mState.hooks.hasSavedState && mState.hooks.hasSavedState();
   inputs.isSubRoom = ws.editor.isSubRoom;
   inputs.canUndo = CanUndo(ws);
+  inputs.canRedo = CanRedo(ws);
   for (auto& [id, action] : mMenuActions) action->setEnabled(IsMenuItemEnabled(id, inputs));
 }
 

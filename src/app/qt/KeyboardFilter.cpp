@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "app/core/Commands.h"
 #include "app/qt/MainFrame.h"
 #include "platform/KeyboardState.h"
 
@@ -26,6 +27,12 @@ bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event) {
       FindAccelerator(mFrame.State().accelerators, VirtualKeyOf(*key), modifiers.testFlag(Qt::ControlModifier),
                       modifiers.testFlag(Qt::AltModifier), modifiers.testFlag(Qt::ShiftModifier));
   if (command == 0) return false;
+  // In a text field (the log view) the clipboard and editing keys keep their usual meaning.
+  const bool textKey = command == CMD_CUT || command == CMD_COPY || command == CMD_PASTE ||
+                       command == CMD_DELETE_OBJECTS || command == CMD_INSERT_OBJECT;
+  if (textKey && (widget->inherits("QPlainTextEdit") || widget->inherits("QLineEdit") || widget->inherits("QTextEdit"))) {
+    return false;
+  }
   mFrame.TranslateAccelerator(command);
   return true;
 }

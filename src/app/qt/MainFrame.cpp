@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
 
+#include "app/core/RecoveryFile.h"
 #include "app/core/ShellSettings.h"
 #include "app/core/StatusText.h"
 #include "app/core/Texts.h"
@@ -20,6 +21,7 @@
 #include "app/qt/KeyboardFilter.h"
 #include "app/qt/LogView.h"
 #include "rom/Format.h"
+#include "rom/RoomEditCommands.h"
 #include "rom/Selection.h"
 #include "views/EmulatorWindow.h"
 #include "views/ObjectListWindow.h"
@@ -158,6 +160,7 @@ void MainFrame::CreateChildren() {
   mObjectView->SizeToPages(2);
   connect(mObjectView, &ObjectViewWindow::CommandRequested, this, &MainFrame::DoCommand);
   connect(mObjectView, &ObjectViewWindow::TestPlayRequested, this, &MainFrame::TestPlayFromCell);
+  connect(mObjectView, &ObjectViewWindow::RoomEditRequested, this, &MainFrame::DoRoomEdit);
   connect(mObjectView, &ObjectViewWindow::WheelTurned, this, &MainFrame::WheelEdit);
   connect(mObjectView, &ObjectViewWindow::SelectedRowToShow, mObjectList, &ObjectListWindow::MakeSelectedRowVisible);
   InstallEditorViews();
@@ -394,7 +397,9 @@ void MainFrame::ShowStatusMessage(const std::string& text) {
 
 void MainFrame::UpdateStatusLocation() {
   if (!mStatusBar) return;
-  mStatusParts[1]->setText(QString::fromStdString(StatusLocationText(*mState.ws)));
+  std::string location = StatusLocationText(*mState.ws);
+  if (!location.empty()) location += "  " + FreeSpaceText(*mState.ws, CURRENT_ROOM);
+  mStatusParts[1]->setText(QString::fromStdString(location));
 }
 
 QString MainFrame::StatusPartText(int part) const {
@@ -464,9 +469,13 @@ bool MainFrame::PlaceLogView(int y) {
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
-  if (!ConfirmSaveChanges()) {
-    event->ignore();
-    return;
+  if (!mEndingBySignal) {
+    if (!ConfirmSaveChanges()) {
+      event->ignore();
+      return;
+    }
+    // Saved or declined: edits a signal left for this image are no longer wanted.
+    RemoveRecovery(Ws().rom.path);
   }
   StoreSettingsOnDestroy();
   event->accept();

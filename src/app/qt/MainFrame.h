@@ -81,6 +81,11 @@ class MainFrame : public QMainWindow {
   /// "この位置からﾃｽﾄﾌﾟﾚｲ": page test play of the current room from the object view's cell
   /// (column, row) on `page`, then the emulator comes forward. Nothing without an image.
   void TestPlayFromCell(uint32_t page, uint32_t column, uint32_t row);
+  /// Undo, redo, cut, copy, paste, delete, insert and the page commands; the cell is where
+  /// an insert or paste goes and whose page the page commands take.
+  void DoRoomEdit(uint32_t id, uint32_t page, uint32_t column, uint32_t row);
+  /// The same at the object view's cursor (or the first cell of its shown page).
+  void DoRoomEditAtCursor(uint32_t id);
   /// Writes a finished demo into the image, with its undo snapshot and status message.
   void ApplyFinishedDemo(const DemoTables& tables);
   /// Says in the status bar that a demo is being recorded and how many entries are left.
@@ -110,6 +115,11 @@ class MainFrame : public QMainWindow {
   void CheckOutsideChange();
   /// Files dropped on the frame: the first one is opened.
   void OpenDroppedFiles(const QStringList& paths);
+  /// Offers the unsaved edits a terminating signal left; true when they were restored.
+  bool OfferRecovery();
+  /// A terminating signal: ends the program as closing the frame does, without a question;
+  /// unsaved edits go to the recovery file.
+  void EndBySignal();
 
   // Parts, for the shell's own dialogs and for tests.
   QWidget* Client() const { return mClient; }
@@ -186,6 +196,7 @@ class MainFrame : public QMainWindow {
   std::map<QWidget*, QRect> mNormalGeometry;  // the last normal rectangle of each child
   bool mSettingsStored = false;
   bool mDestroying = false;
+  bool mEndingBySignal = false;
 };
 
 }  // namespace bw
