@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "emu/NesMachine.h"
+#include "rom/Expansion.h"
 #include "rom/Workspace.h"
 
 namespace bw::bench {
@@ -57,5 +58,33 @@ struct MachineFixture {
     return true;
   }
 };
+/// The same workspace after expansion (64 KiB PRG): the lists moved into bank 2 at $A000. The
+/// cartridge gets the header read the expansion looks for and a layout of its own.
+inline std::unique_ptr<Workspace> ExpandedFixtureWorkspace(const std::vector<uint8_t>& terrain,
+                                                           const std::vector<uint8_t>& enemies) {
+  auto ws = FixtureWorkspace(terrain, enemies);
+  if (!ws) return nullptr;
+  RomImage& rom = ws->rom;
+  rom.header = {'N', 'E', 'S', 0x1A, 2, 1, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  GameLayout layout = GameProgramLayout();
+  std::copy(HEADER_READ_BYTES.begin(), HEADER_READ_BYTES.end(), rom.cpuSpace.begin() + layout.headerRead);
+  layout.movedTableOperand = 0xF000;  // not run by this cartridge
+  for (uint32_t i = 0; i < layout.pointerCount; ++i) {
+    for (uint16_t table : {layout.terrainPointersLow, layout.terrainPointersHigh, layout.enemyPointersLow,
+                           layout.enemyPointersHigh}) {
+      const uint16_t pointer = table == layout.terrainPointersLow || table == layout.terrainPointersHigh
+                                   ? ws->tables.terrainPointer[0]
+                                   : ws->tables.enemyPointer[0];
+      const bool high = table == layout.terrainPointersHigh || table == layout.enemyPointersHigh;
+      rom.cpuSpace[table + i] = uint8_t(high ? pointer >> 8 : pointer);
+    }
+  }
+  layout.programSha1 = ProgramSha1(rom, layout);
+  RomImage expanded;
+  if (!ExpandRom(rom, layout, expanded).ok) return nullptr;
+  ws->rom = std::move(expanded);
+  RebuildRoomTables(*ws);
+  return ws;
+}
 
 }  // namespace bw::bench

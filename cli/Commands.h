@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rom/Expansion.h"
 #include "rom/Workspace.h"
 
 namespace bw::cli {
@@ -63,5 +64,9 @@ inline constexpr const char* EDIT_USAGE =
     "--paste works on the enemy list)";
 int CommandPlay(const CommandContext& context);
 int CommandPatch(const CommandContext& context);
+int CommandExpand(const CommandContext& context);
+
+/// expand with the given game layout (the command uses the game's own).
+int ExpandImage(const CommandContext& context, const GameLayout& layout);
 
 }  // namespace bw::cli

@@ -46,6 +46,8 @@ constexpr Command COMMANDS[] = {
     {"patch", "create ORIGINAL EDITED -o OUT.bps|OUT.ips", 3, "-o",
      "writes the differences of EDITED from ORIGINAL as a BPS or IPS patch", CommandPatch},
     {"patch", "apply ORIGINAL PATCH -o OUT.nes", 3, "-o", "writes ORIGINAL with the patch applied", CommandPatch},
+    {"expand", "ROM -o OUT.nes [--128k] [--ines1]", 1, "-o --128k --ines1",
+     "the image as a mapper-4 cartridge (64 KiB PRG, or 128) with room for levels", CommandExpand},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -40,7 +40,12 @@ int CommandInfo(const CommandContext& context) {
   const RomImage& rom = ws->rom;
   std::ostream& out = context.out;
   out << "file: " << rom.path << "\n";
-  out << "format: iNES, 2 x 16 KiB PRG ROM, 1 x 8 KiB CHR ROM, vertical mirroring\n";
+  if (rom.dataBanks.empty()) {
+    out << "format: iNES, 2 x 16 KiB PRG ROM, 1 x 8 KiB CHR ROM, vertical mirroring\n";
+  } else {
+    out << Format("format: iNES mapper 4 (expanded), %u x 16 KiB PRG ROM, 1 x 8 KiB CHR ROM, PRG RAM\n",
+                  PrgBankCount(rom) / 2);
+  }
   out << "header:";
   for (uint8_t byte : rom.header) out << Format(" %.2x", byte);
   out << "\n";

@@ -8,10 +8,12 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   # tests, benchmarks, fuzzing (libFuzzer comes with clang's runtime)
   googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  # 6502 assembler for the emulator's test programs
+  # 6502 assembler for the emulator's test programs and the code written into expanded images
   cc65
   # PNG output of the command-line tool and the emulator's screenshots; CRC-32 of state files and patches
   libpng-dev zlib1g-dev
+  # SHA-1 for recognising the game's program before expanding an image
+  nettle-dev
   # the desktop editor: Qt 6 Widgets, SDL2 for the joystick, a font for the Japanese interface
   qt6-base-dev libgl-dev libsdl2-dev fonts-ipafont-gothic
   # the English translation (lupdate, lrelease) and Qt's own Japanese texts

@@ -2273,15 +2273,15 @@ Restore the content from before that save from its backup?</translation>
     </message>
     <message>
         <source>ﾘｽﾄの終端になる値は書き込めません。</source>
-        <translation>A value that reads as the list's end is not written.</translation>
+        <translation>A value that reads as the list&apos;s end is not written.</translation>
     </message>
     <message>
         <source>ﾚｺｰﾄﾞの長さは変えられません。</source>
-        <translation>A record's length cannot change.</translation>
+        <translation>A record&apos;s length cannot change.</translation>
     </message>
     <message>
         <source>ﾙｰﾑのﾃﾞｰﾀ領域を越えるので書き込めません。</source>
-        <translation>The write would go past the room's data.</translation>
+        <translation>The write would go past the room&apos;s data.</translation>
     </message>
     <message>
         <source>ｱﾄﾞﾚｽ空間を越えるので書き込めません。</source>
@@ -2310,6 +2310,38 @@ Restore the content from before that save from its backup?</translation>
     <message>
         <source>入力されていない欄か範囲外の値があります。</source>
         <translation>A field is empty or out of range.</translation>
+    </message>
+    <message>
+        <source>ﾛﾑが読み込まれていません。</source>
+        <translation>No ROM image is loaded.</translation>
+    </message>
+    <message>
+        <source>このﾛﾑは既に拡張されています。</source>
+        <translation>This image is already expanded.</translation>
+    </message>
+    <message>
+        <source>拡張できるのはﾏｯﾊﾟｰ0、PRG 32KB、CHR 8KB、ﾄﾚｰﾅｰなしのﾛﾑだけです。</source>
+        <translation>Only mapper-0 images with 32 KiB PRG, 8 KiB CHR and no trainer can be expanded.</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾛｸﾞﾗﾑがｹﾞｰﾑのものと異なるため拡張できません。（ｽﾃｰｼﾞﾃﾞｰﾀ以外が変更されています。）</source>
+        <translation>The program differs from the game's outside the level data, so the image cannot be expanded.</translation>
+    </message>
+    <message>
+        <source>ｽﾃｰｼﾞﾃﾞｰﾀを読む命令(%.4XH)がｹﾞｰﾑのものと異なるため拡張できません。</source>
+        <translation>The instruction that reads the level data (at %.4X) differs from the game's, so the image cannot be expanded.</translation>
+    </message>
+    <message>
+        <source>PRGの大きさは64KBか128KBです。</source>
+        <translation>The PRG size must be 64 or 128 KiB.</translation>
+    </message>
+    <message>
+        <source>拡張されたﾛﾑはｴﾃﾞｨﾀではまだ編集できません（brickwright-cliで扱えます）。</source>
+        <translation>Expanded images cannot be edited in the editor yet (brickwright-cli handles them).</translation>
+    </message>
+    <message>
+        <source>ﾛﾑを拡張しました。（PRG %uKB、ｽﾃｰｼﾞﾃﾞｰﾀ用に%uﾊﾞｲﾄ）</source>
+        <translation>Expanded the image (PRG %u KiB, %u bytes for level data).</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "emu/NesMachine.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "rom/RomImage.h"
@@ -35,6 +36,10 @@ MachineImage CartridgeImage(const RomImage& rom) {
   MachineImage image;
   image.prg = &rom.cpuSpace[PRG_ADDRESS];
   image.chr = rom.chr.data();
+  if (!rom.dataBanks.empty()) {
+    image.prgBankCount = std::min<uint32_t>(PrgBankCount(rom), MMC3_MAX_PRG_BANKS);
+    for (uint32_t bank = 0; bank < image.prgBankCount; ++bank) image.prgBanks[bank] = PrgBank(rom, bank);
+  }
   if (rom.trainerSize) image.trainer = &rom.cpuSpace[TRAINER_ADDRESS];
   return image;
 }
@@ -61,6 +66,7 @@ bool NesInit(NesMachine& machine) {
   machine.writeHandlers = {};
   machine.readHandlers[0] = {IO_FIRST, IO_LAST, IoRead, nullptr, &machine};
   machine.writeHandlers[0] = {IO_FIRST, IO_LAST, nullptr, IoWrite, &machine};
+  RemoveCartridgeBoard(machine);
   CpuInit(machine.cpu);
   CpuContext context{};
   context.memory = machine.memory.data();
@@ -98,9 +104,14 @@ void NesReset(NesMachine& machine) {
 
 bool NesLoadImage(NesMachine& machine, const MachineImage& image) {
   if (!machine.initialised) return false;
-  if (image.prg) std::memcpy(&machine.memory[PRG_ADDRESS], image.prg, PRG_SIZE);
+  if (image.prgBankCount != 0) {
+    LoadMmc3Cartridge(machine, image.prgBanks.data(), image.prgBankCount, image.chr, Mmc3AfterStartUp());
+  } else if (image.prg) {
+    RemoveCartridgeBoard(machine);
+    std::memcpy(&machine.memory[PRG_ADDRESS], image.prg, PRG_SIZE);
+  }
   if (image.trainer) std::memcpy(&machine.memory[TRAINER_ADDRESS], image.trainer, TRAINER_SIZE);
-  if (image.chr) std::memcpy(&machine.vram[0], image.chr, CHR_SIZE);
+  if (image.chr && image.prgBankCount == 0) std::memcpy(&machine.vram[0], image.chr, CHR_SIZE);
   if (image.nameTables) std::memcpy(&machine.vram[0x2000], image.nameTables, NES_NAME_TABLES_SIZE);
   if (image.setRegisters) {
     CpuContext context;

@@ -1,7 +1,8 @@
 #pragma once
 // The emulated NES around the CPU core, as far as the one game the editor edits needs it:
-// 32 KiB PRG and 8 KiB CHR without a mapper, vertical name-table mirroring, and the audio unit
-// (heard only while its mixing is switched on).
+// 32 KiB PRG and 8 KiB CHR without a mapper, or the expanded image's MMC3 board (emu/Mmc3.h);
+// vertical name-table mirroring unless the board sets another; and the audio unit (heard only
+// while its mixing is switched on).
 // The application holds one machine; tests and benchmarks make their own. A machine is used by
 // one thread at a time (the desktop layer stops live emulation before it renders or loads).
 
@@ -10,6 +11,7 @@
 
 #include "emu/Apu.h"
 #include "emu/Cpu.h"
+#include "emu/Mmc3.h"
 #include "emu/Screen.h"
 
 namespace bw {
@@ -62,6 +64,10 @@ struct MachineImage {
   uint8_t x = 0;
   uint8_t y = 0;
   uint8_t s = 0;
+  /// A mapper-4 cartridge: its PRG as 8 KiB banks in file order (then `prg` is not used). The
+  /// board starts in the state the expanded image's start-up leaves it in (Mmc3AfterStartUp).
+  uint32_t prgBankCount = 0;
+  std::array<const uint8_t*, MMC3_MAX_PRG_BANKS> prgBanks{};
 };
 
 struct NesMachine {
@@ -72,7 +78,7 @@ struct NesMachine {
 
   CpuCore cpu;
   std::array<MemoryHandlerEntry, 2> readHandlers{};
-  std::array<MemoryHandlerEntry, 2> writeHandlers{};
+  std::array<MemoryHandlerEntry, 3> writeHandlers{};  // the board's entry only with a mapper
   std::array<uint8_t, 0x10000> memory{};  // the CPU address space
   std::array<uint8_t, NES_VRAM_SIZE> vram{};
   std::array<uint8_t, NES_OAM_SIZE> oam{};  // 64 sprites: Y, tile, attributes, X
@@ -82,6 +88,9 @@ struct NesMachine {
   NesHost host;
   Apu apu;
   uint32_t apuPhase = 0;  // the fraction of an audio-unit cycle owed, in 1/524 (see NesStepScanline)
+  CartridgeBoard board;
+  /// The name-table address bit a write is mirrored across: $0800 vertical, $0400 horizontal.
+  uint16_t mirrorBit = 0x0800;
 
   uint8_t ppuCtrl = 0;
   uint8_t ppuMask = 0;

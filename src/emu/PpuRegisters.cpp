@@ -45,9 +45,10 @@ void WritePalette(NesMachine& machine, uint16_t address, uint8_t value) {
 void WriteVram(NesMachine& machine, uint8_t value) {
   uint16_t address = machine.vramAddress;
   if ((address & 0x3000) == 0x2000) {
-    // Vertical mirroring, kept by writing both copies so that reads need no mirroring.
+    // Mirroring (vertical unless the board sets another), kept by writing both copies so that
+    // reads need no mirroring.
     machine.vram[address] = value;
-    machine.vram[address ^ 0x0800] = value;
+    machine.vram[address ^ machine.mirrorBit] = value;
   } else if (address >= PALETTE_START) {
     WritePalette(machine, address, value);
   }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "emu/RamSnapshot1.h"
+#include "rom/ListBanks.h"
 #include "rom/Workspace.h"
 
 namespace bw {
@@ -13,6 +14,13 @@ constexpr uint8_t BLANK_TILE = 0x24;
 constexpr uint8_t BLANK_ATTRIBUTES = 0xAA;
 
 }  // namespace
+
+void GiveRoomListsToGame(NesMachine& machine, const RomImage& rom, RoomStartParams& params) {
+  if (rom.dataBanks.empty()) return;
+  CopyRoomLists(rom, params.terrainAddress, params.enemyAddress, &machine.memory[ENEMY_COPY_ADDRESS]);
+  params.terrainAddress = TERRAIN_COPY_ADDRESS;
+  params.enemyAddress = ENEMY_COPY_ADDRESS;
+}
 
 bool HardModeFlag(uint8_t world, uint8_t level, bool secondQuest, uint8_t hardWorld, uint8_t hardLevel) {
   return secondQuest || world > hardWorld || (world == hardWorld && level >= hardLevel);
@@ -29,7 +37,7 @@ bool LoadRenderSnapshot(NesMachine& machine, const RoomStartParams& params) {
   uint8_t* ram = machine.memory.data();
 
   // The game's RAM, in this order: some bytes are written twice.
-  uint8_t header0 = machine.memory[params.terrainAddress];
+  uint8_t header0 = machine.memory[uint16_t(params.terrainAddress)];
   uint8_t header1 = machine.memory[uint16_t(params.terrainAddress + 1)];
   ram[0x074E] = (params.roomId >> 5) & 3;
   ram[0x0750] = params.roomId & 0x1F;
@@ -111,6 +119,7 @@ bool RenderRoom(NesMachine& machine, const Workspace& ws, int room, uint32_t pag
   ScanStartPage(ws, room, page, header1 >> 6, params);
   params.pageAgain = uint8_t(page);
 
+  GiveRoomListsToGame(machine, rom, params);
   LoadRenderSnapshot(machine, params);
   NesRunScanlines(machine, RENDER_SCANLINES);
   BuildSpriteOverlay(machine, ws, room, page);

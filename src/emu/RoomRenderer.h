@@ -10,6 +10,7 @@
 
 namespace bw {
 
+struct RomImage;
 struct Workspace;
 
 /// Scanlines the game runs to build a room picture (a little under 18 fast frames).
@@ -29,8 +30,8 @@ bool MachineHardModeFlag(const NesMachine& machine, uint8_t world, uint8_t level
 
 /// The inputs of the rendering snapshot.
 struct RoomStartParams {
-  uint16_t enemyAddress = 0;    // the room's enemy list
-  uint16_t terrainAddress = 0;  // the room's 2-byte terrain header
+  uint32_t enemyAddress = 0;    // the room's enemy list (a list location until given to the game)
+  uint32_t terrainAddress = 0;  // the room's 2-byte terrain header (likewise)
   uint8_t roomId = 0;
   uint8_t page = 0;                        // the page the picture starts at
   uint8_t scenery = 0;                     // in force at the start page
@@ -62,7 +63,12 @@ void FillRoomHeaderParams(const Workspace& ws, int room, RoomStartParams& params
 /// the scenery and background changed on the way). `headerKind` is terrain header byte 1 bits 6-7.
 void ScanStartPage(const Workspace& ws, int room, uint32_t page, uint32_t headerKind, RoomStartParams& params);
 
-/// Loads the game's RAM snapshot, the registers and the PPU state, then applies the parameters.
+/// On an expanded image, puts the room's lists into PRG RAM as the image's copy routine does and
+/// points the parameters' addresses at the copies; a plain image's lists stay where they are.
+void GiveRoomListsToGame(NesMachine& machine, const RomImage& rom, RoomStartParams& params);
+
+/// Loads the game's RAM snapshot, the registers and the PPU state, then applies the parameters
+/// (whose addresses are CPU addresses: see GiveRoomListsToGame).
 bool LoadRenderSnapshot(NesMachine& machine, const RoomStartParams& params);
 
 /// Fills sprite memory with the room's enemies, springboards and pole flags seen from `page`,

@@ -32,6 +32,8 @@ void CaptureMachineState(const NesMachine& machine, SavedState& state) {
   state.pad2Index = machine.pad2Index;
   state.apu = machine.apu.state;
   state.apuPhase = machine.apuPhase;
+  std::memcpy(state.prgRam.data(), &machine.memory[PRG_RAM_ADDRESS], SAVED_PRG_RAM_SIZE);
+  state.board = machine.board.registers;
 }
 
 void RestoreMachineState(NesMachine& machine, const SavedState& state) {
@@ -62,6 +64,8 @@ void RestoreMachineState(NesMachine& machine, const SavedState& state) {
   machine.pad2Index = state.pad2Index;
   machine.apu.state = state.apu;
   machine.apuPhase = state.apuPhase;
+  std::memcpy(&machine.memory[PRG_RAM_ADDRESS], state.prgRam.data(), SAVED_PRG_RAM_SIZE);
+  SetMmc3Registers(machine, state.board);
   SetScreenColours(machine.screen, &machine.vram[PALETTE_START]);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The one saved state of a running game, in memory only: game RAM, the CPU registers and the
-// PPU's state, enough to go on from the saved frame. PRG ROM (with any test-play patches), the
+// PPU's state, the PRG RAM and the board's registers, enough to go on from the saved frame. PRG ROM (with any test-play patches), the
 // pattern tables and their decoded cache are not part of it: a load with a cartridge image brings
 // fresh ROM, a load without one keeps what the machine holds.
 
@@ -12,6 +12,9 @@
 #include "emu/RamSnapshot1.h"
 
 namespace bw {
+
+/// The part of PRG RAM a state keeps (see SavedState::prgRam).
+constexpr uint32_t SAVED_PRG_RAM_SIZE = 0x300;
 
 struct SavedState {
   std::array<uint8_t, GAME_RAM_SIZE> ram{};
@@ -33,6 +36,10 @@ struct SavedState {
   uint8_t pad2Index = 0;
   ApuState apu;
   uint32_t apuPhase = 0;
+  // $6000-$62FF: the expanded game's copies of the room lists ($6000-$6201), the only part of
+  // PRG RAM it uses; the rest is left out so that rewind still holds over 30 seconds in 32 MiB.
+  std::array<uint8_t, SAVED_PRG_RAM_SIZE> prgRam{};
+  Mmc3Registers board{};                        // used when the machine holds a mapper-4 cartridge
 };
 
 /// The slot: empty until the first save, then holding the latest.

@@ -1,8 +1,10 @@
 #include "rom/AreaTypeChange.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "rom/CommandCursor.h"
+#include "rom/ListBanks.h"
 #include "rom/Workspace.h"
 
 namespace bw {
@@ -38,8 +40,9 @@ bool FitsByte(const Offsets& offsets) {
 
 // Takes the entry at `from` out (the later entries close the gap) and puts it in at `to` (the
 // entries from there on open one); the table keeps its 34 entries.
-void MoveEntry(std::array<uint16_t, ROOM_POINTER_COUNT>& pointers, uint32_t from, uint32_t to) {
-  uint16_t moved = pointers[from];
+template <typename T>
+void MoveEntry(std::array<T, ROOM_POINTER_COUNT>& pointers, uint32_t from, uint32_t to) {
+  T moved = pointers[from];
   for (uint32_t k = from; k + 1 < ROOM_POINTER_COUNT; ++k) pointers[k] = pointers[k + 1];
   for (uint32_t k = ROOM_POINTER_COUNT - 1; k > to; --k) pointers[k] = pointers[k - 1];
   pointers[to] = moved;
@@ -59,19 +62,20 @@ struct Renumbering {
 // already seen through another pointer ends the walk, so a list that two rooms share, or that
 // runs into another, is rewritten once.
 void RenumberRoomTransfers(Workspace& ws, const Renumbering& renumbering) {
-  std::vector<bool> seen(CPU_SPACE_SIZE);
-  auto& bytes = ws.rom.cpuSpace;
-  for (uint16_t start : ws.tables.enemyPointer) {
-    for (uint32_t at = start; at < CPU_SPACE_SIZE && !seen[at];) {
-      seen[at] = true;
-      uint8_t byte0 = bytes[at];
+  std::unordered_set<uint32_t> seen;
+  RomImage& rom = ws.rom;
+  for (uint32_t slot = 0; slot < ROOM_POINTER_COUNT; ++slot) {
+    const uint32_t start = MakeListLocation(ws.tables.enemyBank[slot], ws.tables.enemyPointer[slot]);
+    const uint32_t end = AddressSpaceEnd(start);
+    for (uint32_t at = start; at < end && seen.insert(at).second;) {
+      uint8_t byte0 = rom.At(at);
       if (byte0 == ENEMY_TERMINATOR) break;
       if ((byte0 & 0x0F) != ENEMY_ROW_ROOM_TRANSFER) {
         at += 2;
         continue;
       }
-      if (at + 1 >= CPU_SPACE_SIZE) break;
-      uint8_t& destination = bytes[at + 1];
+      if (at + 1 >= end) break;
+      uint8_t& destination = rom.At(at + 1);
       RoomId id = destination & 0x7F;
       // The new-page flag in bit 7 stays as it was.
       if (renumbering.Names(id)) destination = uint8_t((destination & 0x80) | renumbering.Apply(id));
@@ -115,6 +119,9 @@ bool ChangeAreaType(Workspace& ws, int room, int newType, RoomId* movedTo) {
   // The room is valid, so its own place lies inside both tables.
   MoveEntry(tables.enemyPointer, uint32_t(oldEnemy[from]) + index, uint32_t(enemyTo));
   MoveEntry(tables.terrainPointer, uint32_t(oldTerrain[from]) + index, uint32_t(terrainTo));
+  // An expanded image's banks go with their pointers.
+  MoveEntry(tables.enemyBank, uint32_t(oldEnemy[from]) + index, uint32_t(enemyTo));
+  MoveEntry(tables.terrainBank, uint32_t(oldTerrain[from]) + index, uint32_t(terrainTo));
   for (int type = 0; type < 4; ++type) {
     tables.enemyTypeOffset[type] = uint8_t(newEnemy[type]);
     tables.terrainTypeOffset[type] = uint8_t(newTerrain[type]);

@@ -1,20 +1,20 @@
 #include "rom/CommandCursor.h"
 
+#include "rom/ListBanks.h"
 #include "rom/Workspace.h"
 
 namespace bw {
 
 namespace {
 
-constexpr uint32_t ADDRESS_SPACE_END = 0x10000;
-
 uint8_t ByteAt(const CommandCursor& cursor, uint32_t address) {
   return cursor.ws->rom.At(address);
 }
 
-/// The record starting at the cursor's address fits in the address space.
+/// The record starting at the cursor's address fits in the address space (its bank's, for a list
+/// in a data bank).
 bool FitsAddressSpace(const CommandCursor& cursor, uint32_t length) {
-  return cursor.record + length <= ADDRESS_SPACE_END;
+  return cursor.record + length <= AddressSpaceEnd(cursor.record);
 }
 
 bool Stop(CommandCursor& cursor, CursorStop reason) {

@@ -110,7 +110,7 @@ int32_t FindEnemyAtPage(const Workspace& ws, int room, ObjectQuery* query, int32
 }
 
 void CopyTerrainHeader(const Workspace& ws, int room, uint8_t* header) {
-  uint16_t address = TerrainDataAddress(ws, room);
+  const uint32_t address = TerrainDataAddress(ws, room);
   header[0] = ws.rom.At(address);
   header[1] = ws.rom.At(address + 1u);
 }

@@ -4,13 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "rom/ListBanks.h"
 #include "rom/Workspace.h"
 
 namespace bw {
 
 namespace {
-
-constexpr uint32_t ADDRESS_SPACE_END = 0x10000;
 
 struct Record {
   BadguysCommand bytes{};
@@ -64,14 +63,15 @@ SortableList ReadSortableList(const Workspace& ws, ListKind kind, int room) {
     list.capacity = EnemyDataCapacity(ws, room);
   }
   uint32_t offset = 0;
-  for (uint32_t address = list.start; address + 2 <= ADDRESS_SPACE_END;) {
+  const uint32_t addressSpaceEnd = AddressSpaceEnd(list.start);
+  for (uint32_t address = list.start; address + 2 <= addressSpaceEnd;) {
     Record record;
     record.bytes[0] = ws.rom.At(address);
     bool terminator =
         kind == TERRAIN_LIST ? record.bytes[0] == TERRAIN_TERMINATOR : record.bytes[0] >= ENEMY_TERMINATOR;
     if (terminator) break;
     record.length = kind == TERRAIN_LIST ? 2 : BadguysRecordLength(record.bytes.data());
-    if (address + record.length > ADDRESS_SPACE_END) break;
+    if (address + record.length > addressSpaceEnd) break;
     if (list.protect) {
       bool inside = kind == TERRAIN_LIST ? offset + 2 < list.capacity : offset + record.length <= list.capacity;
       if (!inside) break;

@@ -39,8 +39,49 @@ RomFileResult TooShort(size_t size, size_t needed) {
 constexpr uint8_t INES_MAGIC[4] = {'N', 'E', 'S', 0x1A};
 constexpr uint8_t FLAG_VERTICAL_MIRRORING = 0x01;
 constexpr uint8_t FLAG_TRAINER = 0x04;
+constexpr uint8_t NES2_MASK = 0x0C;
+constexpr uint8_t NES2_ID = 0x08;
+constexpr uint32_t PRG_UNIT = 0x4000;  // the header counts PRG in 16 KiB
 
 }  // namespace
+
+uint32_t HeaderMapper(const uint8_t* header) {
+  uint32_t mapper = (header[6] >> 4) | (header[7] & 0xF0);
+  if ((header[7] & NES2_MASK) == NES2_ID) mapper |= uint32_t(header[8] & 0x0F) << 8;
+  return mapper;
+}
+
+bool IsExpandedHeader(const uint8_t* header) {
+  if (std::memcmp(header, INES_MAGIC, 4) != 0) return false;
+  return HeaderMapper(header) == 4 && (header[4] == 4 || header[4] == 8) && header[5] == 1 &&
+         !(header[6] & FLAG_TRAINER);
+}
+
+uint32_t PrgBankCount(const RomImage& rom) {
+  return PRG_SIZE / PRG_BANK_SIZE + uint32_t(rom.dataBanks.size() / PRG_BANK_SIZE);
+}
+
+uint8_t* PrgBank(RomImage& rom, uint32_t bank) {
+  return const_cast<uint8_t*>(PrgBank(static_cast<const RomImage&>(rom), bank));
+}
+
+const uint8_t* PrgBank(const RomImage& rom, uint32_t bank) {
+  const uint32_t count = PrgBankCount(rom);
+  // The banks after the data banks are the last two of the CPU space.
+  if (bank < FIRST_DATA_BANK) return &rom.cpuSpace[PRG_ADDRESS + bank * PRG_BANK_SIZE];
+  if (bank >= count - 2) return &rom.cpuSpace[PRG_ADDRESS + (bank - (count - 4)) * PRG_BANK_SIZE];
+  return &rom.dataBanks[size_t(bank - FIRST_DATA_BANK) * PRG_BANK_SIZE];
+}
+
+std::vector<uint8_t> PrgBytes(const RomImage& rom) {
+  std::vector<uint8_t> prg;
+  prg.reserve(size_t(PrgBankCount(rom)) * PRG_BANK_SIZE);
+  for (uint32_t bank = 0; bank < PrgBankCount(rom); ++bank) {
+    const uint8_t* bytes = PrgBank(rom, bank);
+    prg.insert(prg.end(), bytes, bytes + PRG_BANK_SIZE);
+  }
+  return prg;
+}
 
 const char* RomFileErrorText(RomFileError error) {
   switch (error) {
@@ -129,19 +170,35 @@ RomFileResult ParseRomBytes(RomImage& rom, std::string_view bytes) {
   if (!complete && (std::memcmp(rom.header.data(), INES_MAGIC, 4) == 0 || bytes.empty())) {
     return TooShort(bytes.size(), INES_HEADER_SIZE + PRG_SIZE + CHR_SIZE);
   }
-  std::string problem = HeaderProblem(rom.header.data(), true);
-  if (!problem.empty()) return Failure(RomFileError::FormatError, problem);
+  const bool expanded = complete && IsExpandedHeader(rom.header.data());
+  if (!expanded) {
+    std::string problem = HeaderProblem(rom.header.data(), true);
+    if (!problem.empty()) return Failure(RomFileError::FormatError, problem);
+  }
   if (rom.header[6] & FLAG_TRAINER) {
     rom.trainerSize = TRAINER_SIZE;
     complete = take(&rom.cpuSpace[TRAINER_ADDRESS], TRAINER_SIZE);
   }
-  complete = complete && take(&rom.cpuSpace[PRG_ADDRESS], PRG_SIZE);
+  if (expanded) {
+    // Banks 0 and 1 first, the data banks, then the last two banks at $C000-$FFFF.
+    const size_t banks = size_t(rom.header[4]) * PRG_UNIT / PRG_BANK_SIZE;
+    std::vector<uint8_t> dataBanks((banks - 4) * PRG_BANK_SIZE);
+    complete = complete && take(&rom.cpuSpace[PRG_ADDRESS], 2 * PRG_BANK_SIZE);
+    complete = complete && take(dataBanks.data(), dataBanks.size());
+    complete = complete && take(&rom.cpuSpace[PRG_ADDRESS + 2 * PRG_BANK_SIZE], 2 * PRG_BANK_SIZE);
+    rom.dataBanks = std::move(dataBanks);
+  } else {
+    rom.dataBanks.clear();
+    complete = complete && take(&rom.cpuSpace[PRG_ADDRESS], PRG_SIZE);
+  }
   complete = complete && take(rom.chr.data(), CHR_SIZE);
   // A truncated file is not a whole image: editing it and saving would write a longer file
   // filled with zeros, so it is refused like any other malformed file.
   if (!complete) {
-    uint32_t needed = INES_HEADER_SIZE + rom.trainerSize + PRG_SIZE + CHR_SIZE;
+    const size_t prgSize = expanded ? size_t(rom.header[4]) * PRG_UNIT : PRG_SIZE;
+    const size_t needed = INES_HEADER_SIZE + rom.trainerSize + prgSize + CHR_SIZE;
     rom.trainerSize = 0;
+    rom.dataBanks.clear();
     return TooShort(bytes.size(), needed);
   }
   // Bytes behind the CHR ROM (a title block, a dump tool's tail) belong to the user's file.
@@ -154,13 +211,13 @@ RomFileResult ParseRomBytes(RomImage& rom, std::string_view bytes) {
 
 std::string RomFileBytes(const RomImage& rom) {
   std::string bytes;
-  bytes.reserve(INES_HEADER_SIZE + TRAINER_SIZE + PRG_SIZE + CHR_SIZE);
+  bytes.reserve(INES_HEADER_SIZE + TRAINER_SIZE + PRG_SIZE + rom.dataBanks.size() + CHR_SIZE);
   auto append = [&bytes](const uint8_t* data, size_t count) {
     bytes.append(reinterpret_cast<const char*>(data), count);
   };
   append(rom.header.data(), INES_HEADER_SIZE);
   if (rom.trainerSize != 0) append(&rom.cpuSpace[TRAINER_ADDRESS], TRAINER_SIZE);
-  append(&rom.cpuSpace[PRG_ADDRESS], PRG_SIZE);
+  for (uint32_t bank = 0; bank < PrgBankCount(rom); ++bank) append(PrgBank(rom, bank), PRG_BANK_SIZE);
   append(rom.chr.data(), CHR_SIZE);
   bytes += rom.trailing;
   return bytes;

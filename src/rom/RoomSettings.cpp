@@ -27,7 +27,7 @@ RoomSettingsFields ReadRoomSettings(const Workspace& ws) {
 
 void ApplyRoomSettings(Workspace& ws, const RoomSettingsFields& fields) {
   TakeUndoSnapshot(ws, texts::UNDO_SETTINGS);
-  const uint16_t header = TerrainDataAddress(ws, CURRENT_ROOM);
+  const uint32_t header = TerrainDataAddress(ws, CURRENT_ROOM);
   ws.rom.At(header) = uint8_t((fields.timeLimit & 3) * 64 + (fields.startPosition & 7) * 8 + (fields.background & 7));
   ws.rom.At(header + 1u) =
       uint8_t((fields.platformStyle & 3) * 64 + (fields.scenery & 3) * 16 + (fields.baseBlocks & 0x0F));

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "rom/CommandCursor.h"
+#include "rom/Expansion.h"
+#include "rom/ListBanks.h"
 #include "rom/Format.h"
 #include "rom/Texts.h"
 #include "rom/Workspace.h"
@@ -34,25 +36,32 @@ void WritePointers(RomImage& rom, uint16_t low, uint16_t high, const std::array<
   }
 }
 
-// The type offset plus the room index; indexes beyond the table are taken modulo its size so
-// that a corrupt offset can never read outside the working copy.
-uint16_t PointerOf(const std::array<uint16_t, ROOM_POINTER_COUNT>& pointers,
-                   const std::array<uint8_t, 4>& typeOffsets, RoomId room) {
-  uint32_t slot = uint32_t(typeOffsets[AreaTypeOf(room)]) + RoomIndexOf(room);
-  return pointers[slot % ROOM_POINTER_COUNT];
+uint32_t SlotOf(const std::array<uint8_t, 4>& typeOffsets, RoomId room) {
+  return (uint32_t(typeOffsets[AreaTypeOf(room)]) + RoomIndexOf(room)) % ROOM_POINTER_COUNT;
 }
 
-// The room's share of the level data region: up to the nearest data of any room above it.
-uint16_t CapacityFrom(const RoomTables& tables, uint16_t address, bool terrainFirst) {
-  uint16_t bound = LEVEL_DATA_END;
-  auto narrow = [&](const std::array<uint16_t, ROOM_POINTER_COUNT>& pointers) {
-    for (uint16_t pointer : pointers) {
-      if (address < pointer && pointer < bound) bound = pointer;
+// The type offset plus the room index; indexes beyond the table are taken modulo its size so
+// that a corrupt offset can never read outside the working copy.
+uint32_t LocationOf(const std::array<uint16_t, ROOM_POINTER_COUNT>& pointers,
+                    const std::array<uint8_t, ROOM_POINTER_COUNT>& banks, const std::array<uint8_t, 4>& typeOffsets,
+                    RoomId room) {
+  const uint32_t slot = SlotOf(typeOffsets, room);
+  return MakeListLocation(banks[slot], pointers[slot]);
+}
+
+// The room's share of its bank's level data: up to the nearest data of any room above it.
+uint16_t CapacityFrom(const RoomTables& tables, uint32_t location, bool terrainFirst) {
+  uint32_t bound = LevelDataLimit(location);
+  auto narrow = [&](const std::array<uint16_t, ROOM_POINTER_COUNT>& pointers,
+                    const std::array<uint8_t, ROOM_POINTER_COUNT>& banks) {
+    for (uint32_t slot = 0; slot < ROOM_POINTER_COUNT; ++slot) {
+      const uint32_t other = MakeListLocation(banks[slot], pointers[slot]);
+      if (location < other && other < bound) bound = other;
     }
   };
-  narrow(terrainFirst ? tables.terrainPointer : tables.enemyPointer);
-  narrow(terrainFirst ? tables.enemyPointer : tables.terrainPointer);
-  return uint16_t(bound - address);
+  narrow(terrainFirst ? tables.terrainPointer : tables.enemyPointer, terrainFirst ? tables.terrainBank : tables.enemyBank);
+  narrow(terrainFirst ? tables.enemyPointer : tables.terrainPointer, terrainFirst ? tables.enemyBank : tables.terrainBank);
+  return uint16_t(bound - location);
 }
 
 // The number of rooms of `type` in one offset table: up to the next larger offset below 32.
@@ -82,6 +91,13 @@ void RebuildRoomTables(Workspace& ws) {
   ReadPointers(rom, ENEMY_POINTERS_LOW, ENEMY_POINTERS_HIGH, tables.enemyPointer);
   ReadBytes(rom, TERRAIN_TYPE_OFFSETS, tables.terrainTypeOffset);
   ReadPointers(rom, TERRAIN_POINTERS_LOW, TERRAIN_POINTERS_HIGH, tables.terrainPointer);
+  const BankTables banks = FindBankTables(rom);
+  tables.enemyBank.fill(0);
+  tables.terrainBank.fill(0);
+  if (banks.Found()) {
+    ReadBytes(rom, banks.enemy, tables.enemyBank);
+    ReadBytes(rom, banks.terrain, tables.terrainBank);
+  }
 }
 
 void WriteRoomTables(Workspace& ws) {
@@ -93,6 +109,11 @@ void WriteRoomTables(Workspace& ws) {
   WritePointers(rom, ENEMY_POINTERS_LOW, ENEMY_POINTERS_HIGH, tables.enemyPointer);
   WriteBytes(rom, TERRAIN_TYPE_OFFSETS, tables.terrainTypeOffset);
   WritePointers(rom, TERRAIN_POINTERS_LOW, TERRAIN_POINTERS_HIGH, tables.terrainPointer);
+  const BankTables banks = FindBankTables(rom);
+  if (banks.Found()) {
+    WriteBytes(rom, banks.enemy, tables.enemyBank);
+    WriteBytes(rom, banks.terrain, tables.terrainBank);
+  }
 }
 
 RoomId AreaRoom(Workspace& ws, uint32_t areaIndex) {
@@ -109,12 +130,13 @@ RoomId ResolveRoom(const Workspace& ws, int room) {
   return room == CURRENT_ROOM ? CurrentRoom(ws) : RoomId(room & 0xFF);
 }
 
-uint16_t EnemyDataAddress(const Workspace& ws, int room) {
-  return PointerOf(ws.tables.enemyPointer, ws.tables.enemyTypeOffset, ResolveRoom(ws, room));
+uint32_t EnemyDataAddress(const Workspace& ws, int room) {
+  return LocationOf(ws.tables.enemyPointer, ws.tables.enemyBank, ws.tables.enemyTypeOffset, ResolveRoom(ws, room));
 }
 
-uint16_t TerrainDataAddress(const Workspace& ws, int room) {
-  return PointerOf(ws.tables.terrainPointer, ws.tables.terrainTypeOffset, ResolveRoom(ws, room));
+uint32_t TerrainDataAddress(const Workspace& ws, int room) {
+  return LocationOf(ws.tables.terrainPointer, ws.tables.terrainBank, ws.tables.terrainTypeOffset,
+                    ResolveRoom(ws, room));
 }
 
 uint16_t EnemyDataCapacity(const Workspace& ws, int room) {

@@ -49,6 +49,9 @@ struct RoomTables {
   std::array<uint16_t, ROOM_POINTER_COUNT> enemyPointer{};
   std::array<uint8_t, 4> terrainTypeOffset{};
   std::array<uint16_t, ROOM_POINTER_COUNT> terrainPointer{};
+  // An expanded image's bank tables (rom/ListBanks.h); all 0 on a plain image.
+  std::array<uint8_t, ROOM_POINTER_COUNT> enemyBank{};
+  std::array<uint8_t, ROOM_POINTER_COUNT> terrainBank{};
 };
 
 /// One line of the room list offered to the user.
@@ -73,10 +76,13 @@ RoomId CurrentRoom(const Workspace& ws);
 /// Resolves a room argument (a RoomId or CURRENT_ROOM) to a RoomId.
 RoomId ResolveRoom(const Workspace& ws, int room);
 
-uint16_t EnemyDataAddress(const Workspace& ws, int room);
-/// Address of the room's 2-byte terrain header.
-uint16_t TerrainDataAddress(const Workspace& ws, int room);
-/// Bytes the room's enemy list may occupy: up to the next room's data, or the region's end.
+/// Location of the room's enemy list: its CPU address, with its data bank above it on an expanded
+/// image (rom/ListBanks.h); read it with RomImage::At.
+uint32_t EnemyDataAddress(const Workspace& ws, int room);
+/// Location of the room's 2-byte terrain header, as EnemyDataAddress.
+uint32_t TerrainDataAddress(const Workspace& ws, int room);
+/// Bytes the room's enemy list may occupy: up to the next room's data in its bank, or the end of
+/// the level data (of the bank's window, for a data bank).
 uint16_t EnemyDataCapacity(const Workspace& ws, int room);
 /// Bytes the room's terrain records may occupy, header excluded.
 uint16_t TerrainDataCapacity(const Workspace& ws, int room);

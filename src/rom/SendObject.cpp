@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "rom/ListBanks.h"
 #include "rom/ObjectLookup.h"
 #include "rom/PageSort.h"
 #include "rom/RoomDestination.h"
@@ -48,10 +49,15 @@ uint32_t ListStart(const Workspace& ws, ListKind kind, int room) {
 
 // Every room pointer above `address` moves by `delta`. Both kinds follow: the bytes between the
 // source and the insertion point move whatever list they belong to.
+// Lists in an expanded image's data banks are elsewhere and stay.
 void ShiftPointersAbove(RoomTables& tables, uint32_t address, int32_t delta) {
-  for (auto* pointers : {&tables.terrainPointer, &tables.enemyPointer}) {
-    for (uint16_t& pointer : *pointers) {
-      if (pointer > address) pointer = uint16_t(pointer + delta);
+  for (bool terrain : {true, false}) {
+    auto& pointers = terrain ? tables.terrainPointer : tables.enemyPointer;
+    const auto& banks = terrain ? tables.terrainBank : tables.enemyBank;
+    for (uint32_t slot = 0; slot < ROOM_POINTER_COUNT; ++slot) {
+      if (MakeListLocation(banks[slot], pointers[slot]) > address && banks[slot] < FIRST_DATA_BANK) {
+        pointers[slot] = uint16_t(pointers[slot] + delta);
+      }
     }
   }
 }

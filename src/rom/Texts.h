@@ -222,4 +222,19 @@ inline constexpr const char* ROUND_OBJECT_GRAPHICS_NAMES[4] = {
     QT_TRANSLATE_NOOP("bw", "ﾃﾞﾌｫﾙﾄ"), QT_TRANSLATE_NOOP("bw", "ひも"), QT_TRANSLATE_NOOP("bw", "木"),
     QT_TRANSLATE_NOOP("bw", "その他")};
 
+// Expanding an image into a mapper-4 cartridge with room for levels.
+inline constexpr const char* EXPAND_NOT_LOADED = QT_TRANSLATE_NOOP("bw", "ﾛﾑが読み込まれていません。");  // en: "No ROM image is loaded."
+inline constexpr const char* EXPAND_ALREADY = QT_TRANSLATE_NOOP("bw", "このﾛﾑは既に拡張されています。");  // en: "This image is already expanded."
+inline constexpr const char* EXPAND_NOT_PLAIN =
+    QT_TRANSLATE_NOOP("bw", "拡張できるのはﾏｯﾊﾟｰ0、PRG 32KB、CHR 8KB、ﾄﾚｰﾅｰなしのﾛﾑだけです。");  // en: "Only mapper-0 images with 32 KiB PRG, 8 KiB CHR and no trainer can be expanded."
+inline constexpr const char* EXPAND_PROGRAM_DIFFERS =
+    QT_TRANSLATE_NOOP("bw", "ﾌﾟﾛｸﾞﾗﾑがｹﾞｰﾑのものと異なるため拡張できません。（ｽﾃｰｼﾞﾃﾞｰﾀ以外が変更されています。）");  // en: "The program differs from the game's outside the level data, so the image cannot be expanded."
+inline constexpr const char* EXPAND_PATCH_POINT_DIFFERS =
+    QT_TRANSLATE_NOOP("bw", "ｽﾃｰｼﾞﾃﾞｰﾀを読む命令(%.4XH)がｹﾞｰﾑのものと異なるため拡張できません。");  // en: "The instruction that reads the level data (at %.4X) differs from the game's, so the image cannot be expanded."
+inline constexpr const char* EXPAND_SIZE = QT_TRANSLATE_NOOP("bw", "PRGの大きさは64KBか128KBです。");  // en: "The PRG size must be 64 or 128 KiB."
+// The editor refuses an expanded image for now (the command-line tool takes it).
+inline constexpr const char* EXPANDED_NOT_EDITABLE = QT_TRANSLATE_NOOP(
+    "bw", "拡張されたﾛﾑはｴﾃﾞｨﾀではまだ編集できません（brickwright-cliで扱えます）。");  // en: "Expanded images cannot be edited in the editor yet (brickwright-cli handles them)."
+inline constexpr const char* LOG_EXPANDED = QT_TRANSLATE_NOOP("bw", "ﾛﾑを拡張しました。（PRG %uKB、ｽﾃｰｼﾞﾃﾞｰﾀ用に%uﾊﾞｲﾄ）");  // en: "Expanded the image (PRG %u KiB, %u bytes for level data)."
+
 }  // namespace bw::texts

@@ -7,12 +7,26 @@
 
 namespace bw {
 
-RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path) {
+namespace {
+
+// The editor's history keeps the bytes of the CPU space and CHR only, so a change inside the
+// data banks of an expanded image could not be undone: the editor does not take such images yet.
+bool RefuseExpanded(const RomImage& rom, bool acceptExpanded, RomFileResult& result) {
+  if (acceptExpanded || rom.dataBanks.empty()) return false;
+  result = RomFileResult{};
+  result.error = RomFileError::FormatError;
+  result.reason = Tr(texts::EXPANDED_NOT_EDITABLE);
+  return true;
+}
+
+}  // namespace
+
+RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path, bool acceptExpanded) {
   // Loaded beside the current image, which stays whole (with its undo history) when the file is
   // refused.
   auto fresh = std::make_unique<RomImage>();
   RomFileResult result = LoadRomImage(*fresh, path);
-  if (!result.ok) return result;
+  if (!result.ok || RefuseExpanded(*fresh, acceptExpanded, result)) return result;
   ws.rom = std::move(*fresh);
   ClearUndo(ws);
   ws.rom.modified = false;
@@ -21,10 +35,11 @@ RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path) {
   return result;
 }
 
-RomFileResult OpenWorkspaceImageBytes(Workspace& ws, std::string_view bytes, const std::string& name) {
+RomFileResult OpenWorkspaceImageBytes(Workspace& ws, std::string_view bytes, const std::string& name,
+                                       bool acceptExpanded) {
   auto checked = std::make_unique<RomImage>();
   RomFileResult result = LoadRomImageBytes(*checked, bytes);
-  if (!result.ok) return result;
+  if (!result.ok || RefuseExpanded(*checked, acceptExpanded, result)) return result;
   ClearUndo(ws);
   ws.rom = *checked;
   ws.rom.path.clear();

@@ -27,14 +27,15 @@ namespace bw {
 /// The game-data side of opening a file: loads the file and, on success, replaces the image,
 /// drops the undo snapshot, clears the modified flag and resets the room selection; on failure
 /// the workspace is left as it was. Stopping the emulator and refreshing views are the caller's
-/// part.
-RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path);
+/// part. With `acceptExpanded` false, an expanded (mapper-4) image is refused with its reason.
+RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path, bool acceptExpanded = true);
 
 /// Opens an image that exists only in memory (a patched copy of an original). The bytes are
 /// checked before anything changes, so a refused image leaves the workspace as it was; an
 /// accepted one has no path and counts as modified, so it is not lost unsaved. `name` is what
 /// the log line calls it.
-RomFileResult OpenWorkspaceImageBytes(Workspace& ws, std::string_view bytes, const std::string& name);
+RomFileResult OpenWorkspaceImageBytes(Workspace& ws, std::string_view bytes, const std::string& name,
+                                       bool acceptExpanded = true);
 
 /// Saves the image and marks the history's current step as the saved one (the history stays).
 bool SaveWorkspaceImage(Workspace& ws, const std::string& path);

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include "Commands.h"
 #include "Driver.h"
 #include "i18n/Translations.h"
 #include "RomFixture.h"
@@ -542,6 +543,49 @@ TEST_F(CliTest, ObjectNamesAndMessagesFollowTheLanguage) {
   }
   EXPECT_NE(missing.err.find("The file cannot be found."), std::string::npos) << missing.err;
   EXPECT_NE(RunTool({"objects", rom, "20"}).out.find("ﾚﾝｶﾞﾌﾞﾛｯｸ(10ｺｲﾝ)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+TEST(CliExpandTest, ExpandWritesTheExpandedImageOrSaysWhyNot) {
+  test::TemporaryFolder folder;
+  const std::string game = folder.File("fixture.nes");
+  const std::string out = folder.File("big.nes");
+  test::WriteBytesToFile(game, test::ExpandFixtureRom().FileBytes());
+  auto ws = std::make_unique<Workspace>();
+  ASSERT_TRUE(OpenWorkspaceImage(*ws, game).ok);
+  const GameLayout layout = test::ExpandFixtureLayout(ws->rom);
+
+  for (bool big : {false, true}) {
+    SCOPED_TRACE(big);
+    cli::CommandArgs args;
+    args.positional = {game};
+    args.output = out;
+    if (big) args.flags = {"--128k", "--ines1"};
+    std::ostringstream o, e;
+    ASSERT_EQ(cli::ExpandImage({args, o, e}, layout), 0) << e.str();
+    EXPECT_EQ(o.str().rfind(Format("ﾛﾑを拡張しました。（PRG %uKB、ｽﾃｰｼﾞﾃﾞｰﾀ用に", big ? 128u : 64u), 0), 0u) << o.str();
+    RomImage expected;
+    ASSERT_TRUE(ExpandRom(ws->rom, layout, expected, {big ? 128u : 64u, !big}).ok);
+    EXPECT_EQ(test::ReadFileBytes(out), RomFileBytes(expected));
+    CliRun info = RunTool({"info", out});
+    EXPECT_NE(info.out.find(big ? "mapper 4 (expanded), 8 x 16 KiB" : "mapper 4 (expanded), 4 x 16 KiB"),
+              std::string::npos);
+  }
+
+  // The tool itself checks against the game: the fixture's program is not the game's.
+  CliRun refused = RunTool({"expand", game, "-o", folder.File("no.nes")});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("ﾌﾟﾛｸﾞﾗﾑがｹﾞｰﾑのものと異なるため拡張できません。"), std::string::npos) << refused.err;
+  EXPECT_FALSE(std::filesystem::exists(folder.File("no.nes")));
+  CliRun noOutput = RunTool({"expand", game});
+  EXPECT_EQ(noOutput.code, 1);
+  EXPECT_NE(noOutput.err.find("needs -o OUT.nes"), std::string::npos);
+  EXPECT_EQ(RunTool({"expand"}).code, 2);
 }
 
 }  // namespace

@@ -299,3 +299,72 @@ TEST_F(ChrImportTest, RefusedSourcesChangeNothing) {
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+// A mapper-4 file whose PRG bank n is filled with n, NES 2.0 header.
+std::string ExpandedFileBytes(uint32_t prgUnits, uint8_t flags6 = 0x40) {
+  std::string bytes = {'N', 'E', 'S', 0x1A, char(prgUnits), 1, char(flags6), 0x08, 0, 0, 0x07, 0, 0, 0, 0, 0};
+  for (uint32_t bank = 0; bank < prgUnits * 2; ++bank) bytes.append(0x2000, char(bank));
+  bytes.append(0x2000, char(0xC4));
+  return bytes;
+}
+
+TEST_F(RomImageTest, ExpandedImagesLoadWithTheirBanksAndSaveByteForByte) {
+  for (uint32_t units : {4u, 8u}) {
+    SCOPED_TRACE(units);
+    const std::string bytes = ExpandedFileBytes(units);
+    const std::string path = folder.File("expanded.nes");
+    WriteBytesToFile(path, bytes);
+    ASSERT_TRUE(LoadRomImage(ws->rom, path).ok);
+    const RomImage& rom = ws->rom;
+    EXPECT_EQ(PrgBankCount(rom), units * 2);
+    EXPECT_EQ(rom.dataBanks.size(), (units * 2 - 4) * 0x2000u);
+    EXPECT_EQ(rom.At(0x8000), 0);
+    EXPECT_EQ(rom.At(0xBFFF), 1);
+    EXPECT_EQ(rom.At(0xC000), units * 2 - 2);
+    EXPECT_EQ(rom.At(0xFFFF), units * 2 - 1);
+    EXPECT_EQ(PrgBank(rom, 2)[0], 2);
+    EXPECT_EQ(PrgBank(rom, units * 2 - 3)[0x1FFF], units * 2 - 3);
+    EXPECT_EQ(rom.chr[0], 0xC4);
+    ASSERT_TRUE(SaveRomImage(ws->rom, folder.File("copy.nes")));
+    EXPECT_EQ(ReadFileBytes(folder.File("copy.nes")), bytes);
+  }
+  // A mapper-0 image after it has no data banks left.
+  ASSERT_TRUE(OpenWorkspaceImage(*ws, WriteFixture(RomFixture())).ok);
+  EXPECT_TRUE(ws->rom.dataBanks.empty());
+  EXPECT_EQ(RomFileBytes(ws->rom).size(), 40976u);
+}
+
+TEST_F(RomImageTest, RefusesExpandedImagesOfAnotherShape) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const std::string good = ExpandedFileBytes(4);
+  auto with = [&good](size_t offset, char value) {
+    std::string bytes = good;
+    bytes[offset] = value;
+    return bytes;
+  };
+  const Case cases[] = {
+      {"96 KiB PRG", ExpandedFileBytes(6)},
+      {"trainer", ExpandedFileBytes(4, 0x44)},
+      {"mapper 1", with(6, 0x10)},
+      {"two CHR banks", with(5, 2)},
+      {"PRG cut short", good.substr(0, 16 + 0x8000)},
+      {"CHR cut short", good.substr(0, good.size() - 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.File("bad.nes");
+    WriteBytesToFile(path, c.bytes);
+    EXPECT_FALSE(LoadRomImage(ws->rom, path).ok);
+    EXPECT_FALSE(ws->rom.loaded);
+    EXPECT_TRUE(ws->rom.dataBanks.empty());
+  }
+}
+
+}  // namespace
+}  // namespace bw

@@ -177,6 +177,39 @@ RomFixture PlayFixtureRom(RoomId room, const std::string& program) {
       .PrgRange(prg, 0xFFFA, 0x10000);
 }
 
+Bytes ExpandFixtureTerrain(RoomId room, uint32_t records) {
+  Bytes bytes = {0x52, 0x21};
+  for (uint32_t i = 0; i < records; ++i) bytes.push_back(uint8_t((i * 13 + room) & 0x7F));
+  return bytes;
+}
+
+Bytes ExpandFixtureEnemies(RoomId room, uint32_t records) {
+  Bytes bytes;
+  for (uint32_t i = 0; i < records; ++i) bytes.push_back(uint8_t((i * 5 + room + 1) & 0x7F));
+  return bytes;
+}
+
+RomFixture ExpandFixtureRom() {
+  const Bytes prg = ReadAsmProgram("expandfixture");
+  if (prg.size() != PRG_SIZE) throw std::runtime_error("the expansion fixture cartridge is missing");
+  RomFixture fixture;
+  for (RoomId room : {0x00, 0x01, 0x20, 0x21, 0x40, 0x60}) {
+    fixture.Room(room, ExpandFixtureTerrain(room, 150), ExpandFixtureEnemies(room, 20));
+  }
+  return fixture.Areas({0x20, 0x60})
+      .PrgRange(prg, 0x8000, 0x9CB4)
+      .PrgRange(prg, LEVEL_DATA_END, CPU_SPACE_SIZE);
+}
+
+GameLayout ExpandFixtureLayout(const RomImage& rom) {
+  GameLayout layout = GameProgramLayout();
+  layout.movedTableOperand = 0xF106;  // ADC $FFEA,X in sum_table
+  layout.areaTypeRam = 0x0301;
+  layout.areaIndexRam = 0x0302;
+  layout.programSha1 = ProgramSha1(rom, layout);
+  return layout;
+}
+
 void WriteBytesToFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), std::streamsize(bytes.size()));

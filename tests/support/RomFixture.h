@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rom/Expansion.h"
 #include "rom/Workspace.h"
 
 namespace bw::test {
@@ -86,6 +87,16 @@ Bytes ReadAsmProgram(const std::string& name);
 /// tables, palette, sprite memory and scroll. `program` names another cartridge program laid out
 /// the same way (tests/asm/demofixture.s).
 RomFixture PlayFixtureRom(RoomId room = 0x20, const std::string& program = "playfixture");
+
+/// The expansion fixture cartridge (tests/asm/expandfixture.s) laid out like the game, around
+/// rooms 00, 01, 20, 21, 40 and 60 whose lists fill the level data past $A000; area-list entries
+/// 0 and 1 are rooms 20 (moved into bank 2 by the expansion) and 60 (staying in bank 1).
+RomFixture ExpandFixtureRom();
+/// Terrain and enemy bytes of a fixture room (no end marks), as ExpandFixtureRom lays them.
+Bytes ExpandFixtureTerrain(RoomId room, uint32_t records);
+Bytes ExpandFixtureEnemies(RoomId room, uint32_t records);
+/// The game layout of that cartridge, with the SHA-1 of `rom`'s program, so that it passes.
+GameLayout ExpandFixtureLayout(const RomImage& rom);
 
 /// Writes bytes to a file, replacing it.
 void WriteBytesToFile(const std::string& path, const std::string& bytes);
