@@ -128,7 +128,7 @@ void MainFrame::DoCommand(uint32_t id) {
       break;
     case CMD_NORMAL_START:
       StartNormal();
-      if (IsEmulationRunning(mState.driver)) LogEvent(apptexts::LOG_NORMAL_START);
+      if (IsEmulationRunning(mState.driver)) LogEvent(Tr(apptexts::LOG_NORMAL_START));
       BringEmulatorForward();
       break;
     case CMD_TEST_PLAY_SETTINGS: {
@@ -141,13 +141,13 @@ void MainFrame::DoCommand(uint32_t id) {
     case CMD_SAVE_STATE:
       if (RunHook(id)) {
         ShowStatusMessage(apptexts::STATUS_STATE_SAVED);
-        LogEvent(apptexts::LOG_STATE_SAVED);
+        LogEvent(Tr(apptexts::LOG_STATE_SAVED));
       }
       break;
     case CMD_LOAD_STATE:
       if (RunHook(id)) {
         ShowStatusMessage(apptexts::STATUS_STATE_LOADED);
-        LogEvent(apptexts::LOG_STATE_LOADED);
+        LogEvent(Tr(apptexts::LOG_STATE_LOADED));
         BringEmulatorForward();
       }
       break;

@@ -100,14 +100,14 @@ class PlayController : public QObject {
     QStringList lines;
     auto add = [&lines](const std::string& text) { lines << QString::fromStdString(text); };
     const bool paused = running && IsEmulationPaused(state.driver);
-    if (paused) add(apptexts::PLAY_PAUSED);
+    if (paused) add(Tr(apptexts::PLAY_PAUSED));
     if (running && state.live.rewinding) {
-      add(apptexts::PLAY_REWINDING);
+      add(Tr(apptexts::PLAY_REWINDING));
     } else if (running && state.live.fastForward) {
       add(state.play.fastForward ? Format(Tr(apptexts::PLAY_FAST_FORWARD), int(state.play.fastForward))
-                                 : std::string(apptexts::PLAY_FAST_FORWARD_MAX));
+                                 : std::string(Tr(apptexts::PLAY_FAST_FORWARD_MAX)));
     }
-    if (state.play.muted) add(apptexts::PLAY_MUTED);
+    if (state.play.muted) add(Tr(apptexts::PLAY_MUTED));
     if (paused || Clock::now() < mSlotShownUntil) add(SlotLine(state));
     if (EmulatorWindow* window = mFrame.Emulator()) window->SetStatusLines(lines);
   }
