@@ -14,7 +14,7 @@ namespace {
 
 // A machine over the picture a rendering left behind, ready for live frames.
 struct Fixture : bench::MachineFixture {
-  Fixture() { ws = bench::FixtureWorkspace({0x00, 0x41, 0x35, 0x24, 0x87, 0x15}, {0x0F, 0x01, 0x58}); }
+  Fixture() : MachineFixture(bench::FixtureWorkspace({0x00, 0x41, 0x35, 0x24, 0x87, 0x15}, {0x0F, 0x01, 0x58})) {}
   bool Ready(benchmark::State& state) {
     if (!MachineFixture::Ready(state)) return false;
     RenderRoom(*machine, *ws, 0, 1);
