@@ -107,15 +107,9 @@ std::string RomFileMessage(const RomFileResult& result);
 /// blocking. On failure the image is left unloaded.
 RomFileResult LoadRomImage(RomImage& rom, const std::string& path);
 
-/// LoadRomImage's second half: takes the image from the file's bytes (path and file time
-/// are the caller's).
+/// LoadRomImage's second half, also for an image held in memory (a patched copy): takes the
+/// image from the file's bytes (path and file time are the caller's).
 RomFileResult ParseRomBytes(RomImage& rom, std::string_view bytes);
-
-/// The same checks and reading for an image held in memory (a patched copy); `path` and the
-/// file time are left alone.
-inline RomFileResult LoadRomImageBytes(RomImage& rom, std::string_view bytes) {
-  return ParseRomBytes(rom, bytes);
-}
 
 /// Writes header, trainer (if any), PRG, CHR and the trailing bytes to `path` so that the file
 /// holds either its old or its new content whatever happens (WriteFileAtomically). Clears `modified` and takes the file time on success.

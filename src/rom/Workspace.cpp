@@ -38,7 +38,7 @@ RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path, bool ac
 RomFileResult OpenWorkspaceImageBytes(Workspace& ws, std::string_view bytes, const std::string& name,
                                        bool acceptExpanded) {
   auto checked = std::make_unique<RomImage>();
-  RomFileResult result = LoadRomImageBytes(*checked, bytes);
+  RomFileResult result = ParseRomBytes(*checked, bytes);
   if (!result.ok || RefuseExpanded(*checked, acceptExpanded, result)) return result;
   ClearUndo(ws);
   ws.rom = *checked;

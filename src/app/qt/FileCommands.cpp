@@ -126,16 +126,21 @@ bool MainFrame::OpenRomFile(const std::string& path) {
     UpdateMenuState();
     return false;
   }
-  StopEmulation(mState.driver);
-  if (mState.machine.decodePatterns) mState.machine.decodePatterns(ws.rom);
   RememberFolder(ws.rom.path);
+  ShowTakenImage(result.logLine);
+  return true;
+}
+
+void MainFrame::ShowTakenImage(const std::string& logLine, bool modified) {
+  StopEmulation(mState.driver);
+  if (mState.machine.decodePatterns) mState.machine.decodePatterns(Ws().rom);
   ResetEditorState();
+  if (modified) Ws().rom.modified = true;
   RefreshAllViews();
   UpdateTitle();
   UpdateToolbarState();
-  LogEvent(result.logLine);
   UpdateMenuState();
-  return true;
+  LogEvent(logLine);
 }
 
 bool MainFrame::ConfirmSaveChanges() {
@@ -163,11 +168,15 @@ bool MainFrame::ConfirmSaveChanges() {
   }
 }
 
-bool MainFrame::ChoosePath(FileDialogKind kind, std::string& path) {
-  FileDialogRequest request{kind, {}};
+std::string MainFrame::DialogFolder() const {
   std::string remembered;
   ReadSettingText(mState.store, MDIFRAME_FILEPATH, remembered);
-  request.initialFolder = DialogStartFolder(remembered);
+  return DialogStartFolder(remembered);
+}
+
+bool MainFrame::ChoosePath(FileDialogKind kind, std::string& path) {
+  FileDialogRequest request{kind, {}};
+  request.initialFolder = DialogFolder();
   FileDialogResult chosen = RunFileDialog(this, request);
   if (!chosen.accepted) return false;
   path = chosen.path;
@@ -257,7 +266,7 @@ void MainFrame::CommandImportChr() {
 bool MainFrame::ChoosePatchOriginal(std::string& path) {
   FileDialogRequest request(FileDialogKind::PatchOriginal);
   ReadSettingText(mState.store, PATCH_ORIGINAL, request.initialFile);
-  if (!request.initialFile.empty()) request.initialFolder = FolderOf(request.initialFile);
+  request.initialFolder = DialogStartFolder(request.initialFile.empty() ? DialogFolder() : FolderOf(request.initialFile));
   FileDialogResult chosen = RunFileDialog(this, request);
   if (!chosen.accepted) return false;
   WriteSettingText(mState.store, PATCH_ORIGINAL, chosen.path);
@@ -274,7 +283,7 @@ void MainFrame::CommandCreatePatch() {
     return;
   }
   FileDialogRequest request(FileDialogKind::SavePatch);
-  ReadSettingText(mState.store, MDIFRAME_FILEPATH, request.initialFolder);
+  request.initialFolder = DialogFolder();
   FileDialogResult chosen = RunFileDialog(this, request);
   if (!chosen.accepted) return;
   PatchError error = WritePatchFile(chosen.path, original, RomFileBytes(Ws().rom));
@@ -282,7 +291,7 @@ void MainFrame::CommandCreatePatch() {
     ShowMessage(this, Warning(PatchErrorText(error)));
     return;
   }
-  LogWrite(Format(Tr(apptexts::LOG_PATCH_SAVED), chosen.path.c_str()));
+  LogEvent(Format(Tr(apptexts::LOG_PATCH_SAVED), chosen.path.c_str()));
   ShowStatusMessage(apptexts::STATUS_SAVED);
 }
 
@@ -290,7 +299,7 @@ void MainFrame::CommandApplyPatch() {
   std::string originalPath;
   if (!ConfirmSaveChanges() || !ChoosePatchOriginal(originalPath)) return;
   FileDialogRequest request(FileDialogKind::OpenPatch);
-  ReadSettingText(mState.store, MDIFRAME_FILEPATH, request.initialFolder);
+  request.initialFolder = DialogFolder();
   FileDialogResult chosen = RunFileDialog(this, request);
   if (!chosen.accepted) return;
   std::string patched;
@@ -299,23 +308,14 @@ void MainFrame::CommandApplyPatch() {
     ShowMessage(this, Warning(PatchErrorText(error)));
     return;
   }
-  Workspace& ws = Ws();
-  if (ws.rom.loaded) StopEmulation(mState.driver);
   std::string name = Format(Tr(apptexts::PATCHED_IMAGE_NAME), originalPath.c_str(), chosen.path.c_str());
-  RomFileResult result = OpenWorkspaceImageBytes(ws, patched, name, /*acceptExpanded=*/false);
+  RomFileResult result = OpenWorkspaceImageBytes(Ws(), patched, name, /*acceptExpanded=*/false);
   if (!result.ok) {
     // The patched bytes are no image the editor can open; the current image stays.
     ShowMessage(this, Warning(RomFileMessage(result).c_str()));
     return;
   }
-  if (mState.machine.decodePatterns) mState.machine.decodePatterns(ws.rom);
-  ResetEditorState();
-  ws.rom.modified = true;  // exists only in memory until saved
-  RefreshAllViews();
-  UpdateTitle();
-  UpdateToolbarState();
-  UpdateMenuState();
-  LogWrite(result.logLine);
+  ShowTakenImage(result.logLine, /*modified=*/true);  // exists only in memory until saved
 }
 
 void MainFrame::CheckOutsideChange() {
@@ -349,14 +349,8 @@ bool MainFrame::OfferRecovery() {
     ShowMessage(this, Warning(texts::FILE_FORMAT_ERROR));
     return false;
   }
-  if (mState.machine.decodePatterns) mState.machine.decodePatterns(ws.rom);
-  ResetEditorState();
-  ws.rom.modified = true;  // the recovered edits are not in the file
-  RefreshAllViews();
-  UpdateTitle();
-  UpdateToolbarState();
-  UpdateMenuState();
-  LogEvent(Format(Tr(apptexts::LOG_RECOVERED), ws.rom.path.c_str()));
+  // The recovered edits are not in the file.
+  ShowTakenImage(Format(Tr(apptexts::LOG_RECOVERED), ws.rom.path.c_str()), /*modified=*/true);
   return true;
 }
 

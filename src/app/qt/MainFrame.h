@@ -120,6 +120,10 @@ class MainFrame : public QMainWindow {
   bool OpenRomFile();
   /// Opens `path`; a file that cannot be opened leaves the current image as it was.
   bool OpenRomFile(const std::string& path);
+  /// After the workspace took a new image (opened, patched or recovered): stops the emulation,
+  /// decodes the patterns, resets the editor state, refreshes views, title and menus, and logs
+  /// `logLine`; `modified` marks an image that is not (yet) in its file.
+  void ShowTakenImage(const std::string& logLine, bool modified = false);
   bool ConfirmSaveChanges();
   bool ChooseOpenPath(std::string& path);
   bool ChooseSavePath();
@@ -186,6 +190,8 @@ class MainFrame : public QMainWindow {
   void RememberFolder(const std::string& path);
   /// The unmodified original for the patch commands, offered from PATCH_ORIGINAL and kept there.
   bool ChoosePatchOriginal(std::string& path);
+  /// Where the file dialogs start: the remembered folder when it is safe to list.
+  std::string DialogFolder() const;
   void BuildMenu();
   void UpdateWindowMenu();
   void CreateToolBar();
