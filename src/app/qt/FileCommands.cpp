@@ -116,7 +116,7 @@ bool MainFrame::OpenRomFile(const std::string& path) {
       DiscardInterruptedSave(*backup);
     }
   }
-  RomFileResult result = OpenWorkspaceImage(ws, path, /*acceptExpanded=*/false);
+  RomFileResult result = OpenWorkspaceImage(ws, path);
   if (!result.ok) {
     // The image on screen stays as it was, emulation included. The path goes to the log here,
     // the reason with the warning.
@@ -309,7 +309,7 @@ void MainFrame::CommandApplyPatch() {
     return;
   }
   std::string name = Format(Tr(apptexts::PATCHED_IMAGE_NAME), originalPath.c_str(), chosen.path.c_str());
-  RomFileResult result = OpenWorkspaceImageBytes(Ws(), patched, name, /*acceptExpanded=*/false);
+  RomFileResult result = OpenWorkspaceImageBytes(Ws(), patched, name);
   if (!result.ok) {
     // The patched bytes are no image the editor can open; the current image stays.
     ShowMessage(this, Warning(RomFileMessage(result).c_str()));
