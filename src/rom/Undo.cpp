@@ -171,8 +171,6 @@ void DropSnapshot(UndoSnapshot& undo) {
 
 namespace bw {
 
-namespace {
-
 void FollowHistory(Workspace& ws) {
   ws.rom.modified = ws.undo.savedPosition != std::ptrdiff_t(ws.undo.position);
   ws.editor.marked.clear();
@@ -187,8 +185,6 @@ void FollowHistory(Workspace& ws) {
   Notify(ws.views.redrawView);
   Notify(ws.views.fillListFully);
 }
-
-}  // namespace
 
 bool Undo(Workspace& ws) {
   // A run of key presses that changed nothing is no step: undo what came before it.

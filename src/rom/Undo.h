@@ -84,6 +84,9 @@ void TakeUndoSnapshot(Workspace& ws, const char* label);
 bool Undo(Workspace& ws);
 /// Redoes the step undone last, with the same follow-up as Undo.
 bool Redo(Workspace& ws);
+/// That follow-up, for an operation that closed a step changing the image as a whole (the
+/// expansion): modified mark, room tables and views follow the image.
+void FollowHistory(Workspace& ws);
 /// A refused operation: puts back what its open step found and drops the step.
 void CancelUndoStep(Workspace& ws);
 /// Drops the history (every open does this); the next keyboard edit takes a new snapshot.

@@ -44,10 +44,8 @@ ExpandResult ExpandWorkspaceImage(Workspace& ws, const GameLayout& layout, const
   ws.undo.holding = false;
   TakeUndoSnapshot(ws, texts::UNDO_EXPAND);
   ws.rom = std::move(*expanded);
-  ws.rom.modified = true;
   CloseOpenStep(ws.undo, ws.rom);
-  ws.editor.snapshotPending = true;
-  RebuildRoomTables(ws);
+  FollowHistory(ws);
   return result;
 }
 
