@@ -11,7 +11,9 @@
 #include "RomFixture.h"
 #include "emu/NesMachine.h"
 #include "rom/RomImage.h"
+#include "rom/DialogWrite.h"
 #include "rom/Format.h"
+#include "rom/ObjectLookup.h"
 #include "rom/RoomTables.h"
 #include "rom/Texts.h"
 #include "rom/Workspace.h"
@@ -220,6 +222,42 @@ TEST_F(ExpansionTest, TheEditorExpandsInPlaceAsOneUndoableStep) {
     EXPECT_EQ(again.message, texts::EXPAND_ALREADY);
     EXPECT_TRUE(RomFileBytes(w.rom) == RomFileBytes(expected));
     EXPECT_EQ(UndoStepCount(w), 1u);
+  }
+}
+
+// The edit dialogs' writes reach a list in a data bank, and undo takes them back from there.
+TEST_F(ExpansionTest, DialogWritesReachAListInADataBank) {
+  Workspace& w = *ws;
+  ASSERT_TRUE(ExpandWorkspaceImage(w, layout, {}).ok);
+  const uint32_t terrain = TerrainDataAddress(w, CURRENT_ROOM);  // room 20, moved into bank 2
+  ASSERT_EQ(terrain >> 16, 2u);
+  const auto cpuSpace = w.rom.cpuSpace;
+  const std::vector<uint8_t> banks = w.rom.dataBanks;
+  struct Case {
+    const char* name;
+    std::function<bool()> write;
+    Bytes record;
+  };
+  const Case cases[] = {
+      {"the binary field", [&] { return WriteBinaryFromEditDialog(w, TERRAIN_LIST, "35 23", 9, 3); }, {0x35, 0x23}},
+      {"a composed record",
+       [&] {
+         const uint8_t record[2] = {0x57, 0x20};
+         return WriteFromEditDialog(w, TERRAIN_LIST, DialogWriteKind::Record, record, 2);
+       },
+       {0x57, 0x20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.editor.selected = 0;
+    ASSERT_TRUE(c.write());
+    EXPECT_TRUE(w.rom.cpuSpace == cpuSpace);
+    EXPECT_NE(w.rom.dataBanks, banks);
+    uint8_t record[3] = {};
+    ASSERT_GE(FindRecordByIndex(w, TERRAIN_LIST, CURRENT_ROOM, w.editor.selected, record), 0);
+    EXPECT_EQ(Bytes(record, record + 2), c.record);
+    ASSERT_TRUE(Undo(w));
+    EXPECT_EQ(w.rom.dataBanks, banks);
   }
 }
 

@@ -143,14 +143,30 @@ TEST_F(ExpandCommandTest, TheAcceptedQuestionExpandsTheImageAsOneUndoStep) {
   frame->DoCommand(CMD_REDO);
   EXPECT_TRUE(Image() == edited);
 
+  // So does one through the object's edit dialog.
+  SelectObject(Ws(), 1, true);
+  WhenModal([](QDialog& dialog) {
+    Type(dialog, 2010, "35 23");
+    ClickButton(dialog, 1);
+  });
+  frame->DoCommand(CMD_EDIT_OBJECT);
+  EXPECT_TRUE(messages.empty());
+  const std::string dialogEdited = Image();
+  EXPECT_TRUE(Ws().rom.cpuSpace == cpuSpace);
+  EXPECT_FALSE(dialogEdited == edited);
+  frame->DoCommand(CMD_UNDO);
+  EXPECT_TRUE(Image() == edited);
+  frame->DoCommand(CMD_REDO);
+  EXPECT_TRUE(Image() == dialogEdited);
+
   // Saved as a normal image, and opened again as one.
   state->confirmOverwrite = false;
   frame->DoCommand(CMD_SAVE);
-  EXPECT_TRUE(ReadFileBytes(path) == edited);
+  EXPECT_TRUE(ReadFileBytes(path) == dialogEdited);
   EXPECT_FALSE(Ws().rom.modified);
   ASSERT_TRUE(frame->OpenRomFile(path));
   EXPECT_TRUE(messages.empty());
-  EXPECT_TRUE(Image() == edited);
+  EXPECT_TRUE(Image() == dialogEdited);
   EXPECT_EQ(PrgBankCount(Ws().rom), 8u);
   EXPECT_FALSE(MenuEnabled(CMD_UNDO));
   EXPECT_FALSE(MenuEnabled(CMD_EXPAND_ROM));
