@@ -2325,11 +2325,11 @@ Restore the content from before that save from its backup?</translation>
     </message>
     <message>
         <source>ﾌﾟﾛｸﾞﾗﾑがｹﾞｰﾑのものと異なるため拡張できません。（ｽﾃｰｼﾞﾃﾞｰﾀ以外が変更されています。）</source>
-        <translation>The program differs from the game's outside the level data, so the image cannot be expanded.</translation>
+        <translation>The program differs from the game&apos;s outside the level data, so the image cannot be expanded.</translation>
     </message>
     <message>
         <source>ｽﾃｰｼﾞﾃﾞｰﾀを読む命令(%.4XH)がｹﾞｰﾑのものと異なるため拡張できません。</source>
-        <translation>The instruction that reads the level data (at %.4X) differs from the game's, so the image cannot be expanded.</translation>
+        <translation>The instruction that reads the level data (at %.4X) differs from the game&apos;s, so the image cannot be expanded.</translation>
     </message>
     <message>
         <source>PRGの大きさは64KBか128KBです。</source>
@@ -2342,6 +2342,14 @@ Restore the content from before that save from its backup?</translation>
     <message>
         <source>ﾛﾑを拡張しました。（PRG %uKB、ｽﾃｰｼﾞﾃﾞｰﾀ用に%uﾊﾞｲﾄ）</source>
         <translation>Expanded the image (PRG %u KiB, %u bytes for level data).</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾞｼﾞｪｸﾄを削除するか、ﾛﾑを拡張して空きを作ってください。</source>
+        <translation> Delete objects, or expand the ROM to make room.</translation>
+    </message>
+    <message>
+        <source>どのﾃﾞｰﾀ ﾊﾞﾝｸにもこのﾘｽﾄの入る空きがありません。あと%uﾊﾞｲﾄ必要です。</source>
+        <translation>No data bank has room for this list: %u more bytes are needed.</translation>
     </message>
 </context>
 </TS>

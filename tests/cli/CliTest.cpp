@@ -575,6 +575,13 @@ TEST(CliExpandTest, ExpandWritesTheExpandedImageOrSaysWhyNot) {
     CliRun info = RunTool({"info", out});
     EXPECT_NE(info.out.find(big ? "mapper 4 (expanded), 8 x 16 KiB" : "mapper 4 (expanded), 4 x 16 KiB"),
               std::string::npos);
+    // Every data bank is counted; the last one is still empty.
+    CliRun free = RunTool({"free", out});
+    EXPECT_NE(free.out.find(big ? "level data bank 13 $A000-$BFFF: 0 bytes used, 8192 bytes free"
+                                : "level data bank 5 $A000-$BFFF: 0 bytes used, 8192 bytes free"),
+              std::string::npos)
+        << free.out;
+    EXPECT_NE(free.out.find("all banks: "), std::string::npos);
   }
 
   // The tool itself checks against the game: the fixture's program is not the game's.
