@@ -2340,6 +2340,14 @@ Restore the content from before that save from its backup?</translation>
         <translation>Expanded the image (PRG %u KiB, %u bytes for level data).</translation>
     </message>
     <message>
+        <source>ｵﾌﾞｼﾞｪｸﾄを削除するか、ﾛﾑを拡張して空きを作ってください。</source>
+        <translation> Delete objects, or expand the ROM to make room.</translation>
+    </message>
+    <message>
+        <source>どのﾃﾞｰﾀ ﾊﾞﾝｸにもこのﾘｽﾄの入る空きがありません。あと%uﾊﾞｲﾄ必要です。</source>
+        <translation>No data bank has room for this list: %u more bytes are needed.</translation>
+    </message>
+    <message>
         <source>ﾛﾑの拡張</source>
         <translation>Expand ROM</translation>
     </message>
