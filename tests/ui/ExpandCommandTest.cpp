@@ -178,6 +178,45 @@ TEST_F(ExpandCommandTest, TheAcceptedQuestionExpandsTheImageAsOneUndoStep) {
   EXPECT_FALSE(IsEmulationRunning(state->driver));
 }
 
+// Insert, paste and delete on the expanded image, then undo back through the expansion.
+TEST_F(ExpandCommandTest, RoomEditsOnTheExpandedImageUndoBackToThePlainImage) {
+  AnswerExpand({});
+  frame->DoCommand(CMD_EXPAND_ROM);
+  const std::string expanded = Image();
+  ASSERT_TRUE(expanded == ExpandedBytes({}));
+  QTreeWidget& list = *frame->ObjectList()->List();
+  const int objects = list.topLevelItemCount();
+  auto trigger = [&](uint32_t id) {
+    frame->UpdateMenuState();
+    ASSERT_TRUE(MenuEnabled(id)) << id;
+    frame->MenuAction(id)->trigger();
+  };
+
+  WhenModal([](QDialog& dialog) { Click(dialog, "1"); });
+  trigger(CMD_INSERT_OBJECT);
+  EXPECT_EQ(list.topLevelItemCount(), objects + 1);
+  SelectObject(Ws(), 0, true);
+  SyncCursorToSelection(Ws());
+  trigger(CMD_COPY);
+  trigger(CMD_PASTE);
+  EXPECT_EQ(list.topLevelItemCount(), objects + 2);
+  trigger(CMD_DELETE_OBJECTS);
+  EXPECT_EQ(list.topLevelItemCount(), objects + 1);
+  EXPECT_TRUE(messages.empty());
+
+  for (int step = 0; step < 3; ++step) trigger(CMD_UNDO);
+  EXPECT_TRUE(Image() == expanded);
+  EXPECT_EQ(list.topLevelItemCount(), objects);
+  EXPECT_EQ(UndoLabel(Ws()), texts::UNDO_EXPAND);
+  trigger(CMD_UNDO);
+  EXPECT_TRUE(Image() == plain);
+  EXPECT_FALSE(Ws().rom.modified);
+  EXPECT_FALSE(MenuEnabled(CMD_UNDO));
+  for (int step = 0; step < 4; ++step) trigger(CMD_REDO);
+  EXPECT_EQ(list.topLevelItemCount(), objects + 1);
+  EXPECT_FALSE(MenuEnabled(CMD_REDO));
+}
+
 TEST_F(ExpandCommandTest, TheChoicesGiveTheSizeAndTheHeader) {
   AnswerExpand({PRG_128, INES1});
   frame->DoCommand(CMD_EXPAND_ROM);
