@@ -150,7 +150,7 @@ int CommandEdit(const CommandContext& context) {
   std::vector<Operation> operations;
   const std::vector<std::string>& raw = context.args.raw;
   if (raw.empty() || raw[0].empty() || raw[0][0] == '-' || !ParseEditArgs(context, output, operations)) {
-    context.err << "usage: brickwright-cli edit " << EDIT_USAGE << "\n";
+    PrintUsage(context.err, "edit");
     return 2;
   }
   CommandArgs romOnly;

@@ -110,8 +110,7 @@ int CommandPlay(const CommandContext& context) {
   const CommandArgs& args = context.args;
   const std::string* pageText = args.Value("--page");
   if (args.output.empty() || (pageText && args.HasFlag("--halfway"))) {
-    context.err << "usage: brickwright-cli play ROM WHERE [--page P | --halfway] [--frames N] [--input FILE] "
-                   "[--state small|big|fire] [--second-quest] -o LAST.png [--ram RAM.bin] [--wav OUT.wav]\n";
+    PrintUsage(context.err, "play");
     return 2;
   }
   auto ws = OpenImage(context);

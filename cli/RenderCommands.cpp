@@ -52,9 +52,9 @@ bool ParsePage(const CommandContext& context, const std::string& text, uint32_t&
   return true;
 }
 
-bool RequireOutput(const CommandContext& context, const char* usage) {
+bool RequireOutput(const CommandContext& context, const char* command) {
   if (!context.args.output.empty()) return true;
-  context.err << "usage: brickwright-cli " << usage << "\n";
+  PrintUsage(context.err, command);
   return false;
 }
 
@@ -104,7 +104,7 @@ void SelectRoom(Workspace& ws, RoomId room) {
 }
 
 int CommandRender(const CommandContext& context) {
-  if (!RequireOutput(context, "render ROM ROOM PAGE -o FILE.png")) return 2;
+  if (!RequireOutput(context, "render")) return 2;
   auto ws = OpenImage(context);
   if (!ws) return 1;
   RoomId room;
@@ -120,7 +120,7 @@ int CommandRender(const CommandContext& context) {
 }
 
 int CommandMap(const CommandContext& context) {
-  if (!RequireOutput(context, "map ROM ROOM -o FILE.png")) return 2;
+  if (!RequireOutput(context, "map")) return 2;
   auto ws = OpenImage(context);
   if (!ws) return 1;
   RoomId room;
