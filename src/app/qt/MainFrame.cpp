@@ -83,9 +83,10 @@ MainFrame::MainFrame(ShellState& state, QWidget* parent) : QMainWindow(parent), 
     if (mState.machine.clearScreen) mState.machine.clearScreen();
     if (mEmulator) mEmulator->update();
   };
-  // Every refusal and error shown goes to the log as well, with its time.
+  // Every refusal and error shown goes to the log as well, with its time, in the language the
+  // box shows it in.
   SetWarningObserver([this](const std::string& text) {
-    std::string line = text;
+    std::string line = Tr(text);
     for (char& c : line) {
       if (c == '\n') c = ' ';
     }
@@ -405,7 +406,7 @@ void MainFrame::InstallEditorViews() {
   };
   views.refreshAllViews = [this] { RefreshAllViews(); };
   views.updateStatusLocation = [this] { UpdateStatusLocation(); };
-  views.editRefused = [this](const char* why) { LogEvent(Format(Tr(apptexts::LOG_EDIT_REFUSED), why)); };
+  views.editRefused = [this](const char* why) { LogEvent(Format(Tr(apptexts::LOG_EDIT_REFUSED), Tr(why))); };
 }
 
 void MainFrame::ChrChanged() {
