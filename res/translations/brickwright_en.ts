@@ -2436,5 +2436,9 @@ else the system&apos;s locale).</translation>
         <source>--lang には ja か en を指定してください。</source>
         <translation>--lang takes ja or en</translation>
     </message>
+    <message>
+        <source>PNGﾌｧｲﾙを書き込めません。</source>
+        <translation>cannot write the PNG file</translation>
+    </message>
 </context>
 </TS>

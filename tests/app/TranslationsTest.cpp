@@ -189,6 +189,45 @@ TEST(Translations, EveryJapaneseTextIsMarked) {
   EXPECT_TRUE(unmarked.empty()) << "Japanese texts not marked with QT_TRANSLATE_NOOP(\"bw\", ...):\n" << unmarked;
 }
 
+// The names of the marked text constants (and tables of them) in the layers' Texts.h files.
+std::set<std::string> MarkedConstantNames() {
+  static const std::regex CONSTANT(R"re((\w+)(?:\[[^\]]*\])*\s*=\s*\{?\s*QT_TRANSLATE_NOOP)re");
+  std::set<std::string> names;
+  for (const char* folder : {"src", "cli"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(BW_SOURCE_ROOT) / folder)) {
+      if (entry.path().filename() != "Texts.h") continue;
+      std::string text = ReadText(entry.path());
+      for (std::sregex_iterator it(text.begin(), text.end(), CONSTANT), end; it != end; ++it) names.insert((*it)[1]);
+    }
+  }
+  return names;
+}
+
+// A marked text reaches the user only through Tr() or Text(): handed straight to a Qt string,
+// a widget, the log, a stream or used as a format, it would stay Japanese in English.
+TEST(Translations, MarkedTextsAreShownOnlyThroughTheTranslation) {
+  std::set<std::string> names = MarkedConstantNames();
+  ASSERT_GT(names.size(), 1u);
+  std::string alternatives;
+  for (const std::string& name : names) alternatives += (alternatives.empty() ? "" : "|") + name;
+  const std::regex BYPASS(
+      "(?:(?:fromUtf8|fromStdString|fromLatin1|QLatin1String|Format|LogEvent|LogWrite|setText|setWindowTitle|addItem|"
+      "addTab|setToolTip|setTitle|setPlaceholderText|setStatusTip)\\(|<<)\\s*(?:\\w+::)*(?:" +
+      alternatives + ")\\b");
+  std::string bypasses;
+  for (const char* folder : {"src", "cli"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(BW_SOURCE_ROOT) / folder)) {
+      std::string extension = entry.path().extension().string();
+      if (extension != ".h" && extension != ".cpp") continue;
+      std::string text = ReadText(entry.path());
+      for (std::sregex_iterator it(text.begin(), text.end(), BYPASS), end; it != end; ++it) {
+        bypasses += "  " + entry.path().filename().string() + ": " + it->str() + "\n";
+      }
+    }
+  }
+  EXPECT_TRUE(bypasses.empty()) << "marked texts used without Tr() or Text():\n" << bypasses;
+}
+
 TEST(Translations, ConversionsAreComparedByPosition) {
   EXPECT_EQ(Conversions("%sから%.4xHﾊﾞｲﾄ"), Conversions("%2$.4xH bytes from %1$s"));
   EXPECT_NE(Conversions("%s %d"), Conversions("%d %s"));

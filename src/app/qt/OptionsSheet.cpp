@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "app/core/Language.h"
 #include "app/core/SettingsStore.h"
@@ -169,7 +170,7 @@ void OptionsSheet::InitialisePage(int page) {
       Language language = Language::Japanese;
       // Without a stored choice the sheet shows the language in use.
       if (!ParseLanguageCode(stored, language) &&
-          QString::fromUtf8(Tr(apptexts::OPTIONS_CAPTION)) != QString::fromUtf8(apptexts::OPTIONS_CAPTION)) {
+          std::strcmp(Tr(apptexts::OPTIONS_CAPTION), apptexts::OPTIONS_CAPTION) != 0) {
         language = Language::English;
       }
       auto* languages = findChild<QComboBox*>(QString::number(LANGUAGE_BOX));
