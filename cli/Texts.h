@@ -36,4 +36,22 @@ inline constexpr const char* OPTION_NEEDS_VALUE = QT_TRANSLATE_NOOP("bw", "%s �
 inline constexpr const char* OPTION_NEEDS_FILE = QT_TRANSLATE_NOOP("bw", "%s にはﾌｧｲﾙ名が必要です。");  // en: "%s needs a file name"
 inline constexpr const char* BAD_LANGUAGE = QT_TRANSLATE_NOOP("bw", "--lang には ja か en を指定してください。");  // en: "--lang takes ja or en"
 
+// Why a command refused its arguments or could not finish (after "brickwright-cli: WHAT: ").
+inline constexpr const char* NOT_HEX_BYTES = QT_TRANSLATE_NOOP("bw", "16進のﾊﾞｲﾄ列ではありません（例: \"39 03\"）。");  // en: "not hexadecimal bytes (e.g. \"39 03\")"
+inline constexpr const char* CANNOT_WRITE_FILE = QT_TRANSLATE_NOOP("bw", "ﾌｧｲﾙを書き込めません。");  // en: "cannot write the file"
+inline constexpr const char* NEEDS_OUTPUT_IMAGE = QT_TRANSLATE_NOOP("bw", "-o OUT.nes が必要です。");  // en: "needs -o OUT.nes"
+inline constexpr const char* NEEDS_OUTPUT_FILE = QT_TRANSLATE_NOOP("bw", "-o で書き込むﾌｧｲﾙを指定してください。");  // en: "-o names the file to write"
+inline constexpr const char* PATCH_ACTIONS = QT_TRANSLATE_NOOP("bw", "動作は create か apply です。");  // en: "the action is create or apply"
+inline constexpr const char* NOT_A_LEVEL = QT_TRANSLATE_NOOP("bw", "ｽﾃｰｼﾞ（ﾜｰﾙﾄﾞ-ｴﾘｱ、例: 5-3）でもﾙｰﾑ番号でもありません。");  // en: "not a level (world-area, e.g. 5-3) nor a room id"
+inline constexpr const char* NO_SUCH_LEVEL = QT_TRANSLATE_NOOP("bw", "このｲﾒｰｼﾞのﾙｰﾑ一覧にそのｽﾃｰｼﾞはありません（rooms ｺﾏﾝﾄﾞを参照）。");  // en: "the room list of this image has no such level (see the rooms command)"
+inline constexpr const char* NOT_A_PLAYER_STATE = QT_TRANSLATE_NOOP("bw", "ﾌﾟﾚｲﾔｰの状態（small、big、fire）ではありません。");  // en: "not a player state (small, big or fire)"
+inline constexpr const char* CANNOT_READ_INPUT = QT_TRANSLATE_NOOP("bw", "入力ﾌｧｲﾙを読み込めません。");  // en: "cannot read the input file"
+inline constexpr const char* HALFWAY_ONLY_AREA_ROOM = QT_TRANSLATE_NOOP("bw", "中間地点のﾍﾟｰｼﾞがあるのはｴﾘｱ自身のﾙｰﾑだけです。");  // en: "only an area's own room has a halfway page"
+inline constexpr const char* CANNOT_WRITE_WAV = QT_TRANSLATE_NOOP("bw", "WAVﾌｧｲﾙを書き込めません。");  // en: "cannot write the WAV file"
+inline constexpr const char* CANNOT_WRITE_RAM = QT_TRANSLATE_NOOP("bw", "RAMﾌｧｲﾙを書き込めません。");  // en: "cannot write the RAM file"
+inline constexpr const char* NOT_A_PAGE = QT_TRANSLATE_NOOP("bw", "ﾍﾟｰｼﾞ番号（0-255）ではありません。");  // en: "not a page number (0-255)"
+inline constexpr const char* PLAY_NOT_STARTED = QT_TRANSLATE_NOOP("bw", "ﾃｽﾄﾌﾟﾚｲを開始できませんでした。");  // en: "the test play could not be started"
+inline constexpr const char* CANNOT_WRITE_PNG = QT_TRANSLATE_NOOP("bw", "PNGﾌｧｲﾙを書き込めません（元のままです）。");  // en: "cannot write the PNG file (left unchanged)"
+inline constexpr const char* NOT_A_ROOM = QT_TRANSLATE_NOOP("bw", "このｲﾒｰｼﾞのﾙｰﾑではありません（16進のﾙｰﾑ番号、例: 25）。");  // en: "not a room of this image (a hexadecimal room id, e.g. 25)"
+
 }  // namespace bw::clitexts

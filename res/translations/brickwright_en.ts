@@ -2440,5 +2440,69 @@ else the system&apos;s locale).</translation>
         <source>PNGﾌｧｲﾙを書き込めません。</source>
         <translation>cannot write the PNG file</translation>
     </message>
+    <message>
+        <source>16進のﾊﾞｲﾄ列ではありません（例: &quot;39 03&quot;）。</source>
+        <translation>not hexadecimal bytes (e.g. &quot;39 03&quot;)</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙを書き込めません。</source>
+        <translation>cannot write the file</translation>
+    </message>
+    <message>
+        <source>-o OUT.nes が必要です。</source>
+        <translation>needs -o OUT.nes</translation>
+    </message>
+    <message>
+        <source>-o で書き込むﾌｧｲﾙを指定してください。</source>
+        <translation>-o names the file to write</translation>
+    </message>
+    <message>
+        <source>動作は create か apply です。</source>
+        <translation>the action is create or apply</translation>
+    </message>
+    <message>
+        <source>ｽﾃｰｼﾞ（ﾜｰﾙﾄﾞ-ｴﾘｱ、例: 5-3）でもﾙｰﾑ番号でもありません。</source>
+        <translation>not a level (world-area, e.g. 5-3) nor a room id</translation>
+    </message>
+    <message>
+        <source>このｲﾒｰｼﾞのﾙｰﾑ一覧にそのｽﾃｰｼﾞはありません（rooms ｺﾏﾝﾄﾞを参照）。</source>
+        <translation>the room list of this image has no such level (see the rooms command)</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾚｲﾔｰの状態（small、big、fire）ではありません。</source>
+        <translation>not a player state (small, big or fire)</translation>
+    </message>
+    <message>
+        <source>入力ﾌｧｲﾙを読み込めません。</source>
+        <translation>cannot read the input file</translation>
+    </message>
+    <message>
+        <source>中間地点のﾍﾟｰｼﾞがあるのはｴﾘｱ自身のﾙｰﾑだけです。</source>
+        <translation>only an area&apos;s own room has a halfway page</translation>
+    </message>
+    <message>
+        <source>WAVﾌｧｲﾙを書き込めません。</source>
+        <translation>cannot write the WAV file</translation>
+    </message>
+    <message>
+        <source>RAMﾌｧｲﾙを書き込めません。</source>
+        <translation>cannot write the RAM file</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞ番号（0-255）ではありません。</source>
+        <translation>not a page number (0-255)</translation>
+    </message>
+    <message>
+        <source>ﾃｽﾄﾌﾟﾚｲを開始できませんでした。</source>
+        <translation>the test play could not be started</translation>
+    </message>
+    <message>
+        <source>PNGﾌｧｲﾙを書き込めません（元のままです）。</source>
+        <translation>cannot write the PNG file (left unchanged)</translation>
+    </message>
+    <message>
+        <source>このｲﾒｰｼﾞのﾙｰﾑではありません（16進のﾙｰﾑ番号、例: 25）。</source>
+        <translation>not a room of this image (a hexadecimal room id, e.g. 25)</translation>
+    </message>
 </context>
 </TS>

@@ -128,8 +128,8 @@ TEST_F(CliTest, BadInputGivesTheEditorsMessagesAndFails) {
       {{"launch", rom}, 2, "「launch」というｺﾏﾝﾄﾞはありません"},
       {{"info"}, 2, "使い方: brickwright-cli info ROM"},
       {{"info", rom, "--grid"}, 2, "使い方:"},
-      {{"objects", rom, "zz"}, 1, "room zz: not a room of this image"},
-      {{"objects", rom, "42"}, 1, "room 42: not a room of this image"},
+      {{"objects", rom, "zz"}, 1, "room zz: このｲﾒｰｼﾞのﾙｰﾑではありません"},
+      {{"objects", rom, "42"}, 1, "room 42: このｲﾒｰｼﾞのﾙｰﾑではありません"},
       {{"objects", rom}, 2, "使い方: brickwright-cli objects ROM ROOM [--enemies]"},
       {{}, 2, "ｺﾏﾝﾄﾞ:"},
   };
@@ -176,11 +176,11 @@ TEST_F(CliTest, EditAppliesItsOperationsInOrderAndWritesOnlyWhenAllSucceed) {
        "--delete 20 5: 対象のｵﾌﾞｼﾞｪｸﾄがありません。"},
       {{"edit", rom, "-o", refused, "--insert", "20", "64", "39 03"}, 1, "ﾍﾟｰｼﾞ ｽｷｯﾌﾟの届かないﾍﾟｰｼﾞ"},
       {{"edit", rom, "-o", refused, "--insert", "20", "0", "0D 02"}, 1, "このﾘｽﾄに追加できるｵﾌﾞｼﾞｪｸﾄではありません。"},
-      {{"edit", rom, "-o", refused, "--insert", "20", "0", "3x"}, 1, "not hexadecimal bytes"},
+      {{"edit", rom, "-o", refused, "--insert", "20", "0", "3x"}, 1, "16進のﾊﾞｲﾄ列ではありません"},
       {{"edit", rom, "-o", refused, "--paste", "20", "0", "walls; 0: 10 00"}, 1, "1行目が terrain でも enemies でもありません。"},
       {{"edit", rom, "-o", refused, "--insert", "20", "0", "39 03", "--remove-page", "20", "0"}, 1,
        "このﾍﾟｰｼﾞにはｵﾌﾞｼﾞｪｸﾄがあります。"},
-      {{"edit", rom, "-o", refused, "--delete", "42", "0"}, 1, "room 42: not a room of this image"},
+      {{"edit", rom, "-o", refused, "--delete", "42", "0"}, 1, "room 42: このｲﾒｰｼﾞのﾙｰﾑではありません"},
       {{"edit", rom, "-o", refused, "--delete", "20", "x"}, 1, "not an object index"},
       {{"edit", rom, "--delete", "20", "0"}, 2, "使い方: brickwright-cli edit ROM -o OUT.nes"},
       {{"edit", rom, "-o", refused}, 2, "使い方:"},
@@ -267,9 +267,9 @@ TEST_F(CliRenderTest, RenderRefusesBadArgumentsAndUnwritableFiles) {
   const Case cases[] = {
       {{"render", rom, "20", "1"}, 2, "使い方: brickwright-cli render ROM ROOM PAGE -o FILE.png"},
       {{"map", rom, "20", "--frames", "-o", folder.File("x.png")}, 2, "使い方: brickwright-cli map"},
-      {{"render", rom, "20", "256", "-o", folder.File("x.png")}, 1, "page 256: not a page number"},
-      {{"render", rom, "20", "-1", "-o", folder.File("x.png")}, 1, "page -1: not a page number"},
-      {{"render", rom, "2G", "0", "-o", folder.File("x.png")}, 1, "room 2G: not a room of this image"},
+      {{"render", rom, "20", "256", "-o", folder.File("x.png")}, 1, "page 256: ﾍﾟｰｼﾞ番号（0-255）ではありません"},
+      {{"render", rom, "20", "-1", "-o", folder.File("x.png")}, 1, "page -1: ﾍﾟｰｼﾞ番号（0-255）ではありません"},
+      {{"render", rom, "2G", "0", "-o", folder.File("x.png")}, 1, "room 2G: このｲﾒｰｼﾞのﾙｰﾑではありません"},
       {{"render", folder.File("absent.nes"), "20", "0", "-o", folder.File("x.png")}, 1, "ﾌｧｲﾙが見つかりません。"},
       {{"map", rom, "20", "-o", folder.File("no/such/folder/map.png")}, 1, folder.File("no/such/folder/map.png")},
   };
@@ -449,18 +449,18 @@ TEST_F(CliPlayTest, RefusesBadArgumentsWithTheReason) {
       {{"1-1", "--page", "2", "--halfway", "-o", png}, 2, "使い方: brickwright-cli play"},
       {{"1-1", "-o", png, "--frames"}, 2, "--frames には値が必要です。"},
       {{"1-1", "-o", png, "--grid"}, 2, "使い方: brickwright-cli play"},
-      {{"9-9", "-o", png}, 1, "level 9-9: the room list of this image has no such level"},
-      {{"1-x", "-o", png}, 1, "level 1-x: not a level"},
-      {{"zz", "-o", png}, 1, "room zz: not a room of this image"},
-      {{"1-1", "--page", "256", "-o", png}, 1, "--page 256: not a page number (0-255)"},
+      {{"9-9", "-o", png}, 1, "level 9-9: このｲﾒｰｼﾞのﾙｰﾑ一覧にそのｽﾃｰｼﾞはありません"},
+      {{"1-x", "-o", png}, 1, "level 1-x: ｽﾃｰｼﾞ（ﾜｰﾙﾄﾞ-ｴﾘｱ、例: 5-3）でもﾙｰﾑ番号でもありません"},
+      {{"zz", "-o", png}, 1, "room zz: このｲﾒｰｼﾞのﾙｰﾑではありません"},
+      {{"1-1", "--page", "256", "-o", png}, 1, "--page 256: ﾍﾟｰｼﾞ番号（0-255）ではありません。"},
       {{"1-1", "--frames", "0", "-o", png}, 1, "--frames 0: not a number of frames"},
       {{"1-1", "--frames", "-3", "-o", png}, 1, "--frames -3: not a number of frames"},
-      {{"1-1", "--state", "huge", "-o", png}, 1, "--state huge: not a player state (small, big or fire)"},
+      {{"1-1", "--state", "huge", "-o", png}, 1, "--state huge: ﾌﾟﾚｲﾔｰの状態（small、big、fire）ではありません。"},
       {{"1-1", "--input", bad, "-o", png}, 1, "line 2: \"X\" is not a button"},
-      {{"1-1", "--input", folder.File("absent.txt"), "-o", png}, 1, "cannot read the input file"},
-      {{"41", "--halfway", "-o", png}, 1, "--halfway: only an area's own room has a halfway page"},
-      {{"1-1", "-o", png, "--ram", folder.File("no/such/folder/ram.bin")}, 1, "cannot write the RAM file"},
-      {{"1-1", "-o", png, "--wav", folder.File("no/such/folder/out.wav")}, 1, "cannot write the WAV file"},
+      {{"1-1", "--input", folder.File("absent.txt"), "-o", png}, 1, "入力ﾌｧｲﾙを読み込めません。"},
+      {{"41", "--halfway", "-o", png}, 1, "--halfway: 中間地点のﾍﾟｰｼﾞがあるのはｴﾘｱ自身のﾙｰﾑだけです。"},
+      {{"1-1", "-o", png, "--ram", folder.File("no/such/folder/ram.bin")}, 1, "RAMﾌｧｲﾙを書き込めません。"},
+      {{"1-1", "-o", png, "--wav", folder.File("no/such/folder/out.wav")}, 1, "WAVﾌｧｲﾙを書き込めません。"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"play", rom};
@@ -573,6 +573,11 @@ TEST(CliLanguageTest, HelpAndUsageFollowTheChosenLanguage) {
        "usage: brickwright-cli patch create ORIGINAL EDITED -o OUT.bps|OUT.ips\n"
        "usage: brickwright-cli patch apply ORIGINAL PATCH -o OUT.nes\n"},
       {{"launch", "--lang", "en"}, "", "ja_JP", 2, true, "brickwright-cli: unknown command \"launch\" (see --help)"},
+      {{"patch", "apply", "a", "b", "--lang", "en"}, "", "ja_JP", 1, true,
+       "brickwright-cli: patch apply: -o names the file to write\n"},
+      {{"patch", "apply", "a", "b"}, "", "ja_JP", 1, false,
+       "brickwright-cli: patch apply: -o で書き込むﾌｧｲﾙを指定してください。\n"},
+      {{"expand", "x.nes"}, "en", "ja_JP", 1, true, "brickwright-cli: expand: needs -o OUT.nes\n"},
       {{"--lang", "fr", "--help"}, "", "ja_JP", 2, false, "brickwright-cli: --lang には ja か en を指定してください。"},
       {{"--lang", "fr", "--help"}, "en", "ja_JP", 2, true, "brickwright-cli: --lang takes ja or en"},
       {{"--help", "--lang"}, "", "en_US", 2, true, "--lang takes ja or en"},
@@ -637,7 +642,7 @@ TEST(CliExpandTest, ExpandWritesTheExpandedImageOrSaysWhyNot) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("no.nes")));
   CliRun noOutput = RunTool({"expand", game});
   EXPECT_EQ(noOutput.code, 1);
-  EXPECT_NE(noOutput.err.find("needs -o OUT.nes"), std::string::npos);
+  EXPECT_NE(noOutput.err.find("-o OUT.nes が必要です。"), std::string::npos);
   EXPECT_EQ(RunTool({"expand"}).code, 2);
 }
 
