@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/core/Language.h"
+#include "rom/Translate.h"
 
 namespace bw {
 namespace {
@@ -226,6 +227,19 @@ TEST(Translations, MarkedTextsAreShownOnlyThroughTheTranslation) {
     }
   }
   EXPECT_TRUE(bypasses.empty()) << "marked texts used without Tr() or Text():\n" << bypasses;
+}
+
+// The language may change while the program runs: a text handed out before stays valid.
+TEST(Translations, TextsStayValidWhenTheTranslatorIsReplaced) {
+  SetTextTranslator([](const char* text) { return std::string("en:") + text; });
+  const char* first = Tr("開く");
+  EXPECT_STREQ(first, "en:開く");
+  SetTextTranslator([](const char* text) { return std::string("xx:") + text; });
+  EXPECT_STREQ(Tr("開く"), "xx:開く");
+  EXPECT_STREQ(first, "en:開く");
+  SetTextTranslator(nullptr);
+  EXPECT_STREQ(Tr("開く"), "開く");
+  EXPECT_STREQ(first, "en:開く");
 }
 
 TEST(Translations, ConversionsAreComparedByPosition) {

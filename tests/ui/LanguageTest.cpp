@@ -344,6 +344,9 @@ TEST_F(EnglishTest, WindowsStatusBarAndPlayStatusAreEnglish) {
     frame->DoCommand(CMD_TOGGLE_OVERVIEW);
   }
   frame->ShowStatusMessage(apptexts::STATUS_SAVED);
+  // A new layout of the frame keeps the location part wide enough for its text.
+  frame->DoCommand(CMD_TOGGLE_TOOLBAR);
+  frame->DoCommand(CMD_TOGGLE_TOOLBAR);
   ExpectEnglishAndWhole(*frame, "frame with the overview");
   EXPECT_TRUE(frame->StatusPartText(0).endsWith(QStringLiteral("Saved to the file.")))
       << frame->StatusPartText(0).toStdString();
@@ -384,9 +387,10 @@ TEST(Language, JapaneseIsTheProgramsOwnAndEnglishReplacesIt) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
-// The options sheet stores a changed language only; the stored one wins at the next start.
-TEST_F(FrameTest, TheOptionsSheetStoresAChangedLanguage) {
-  MainFrame& main = Start();
+// The options sheet stores a changed language only, and the frame shows it at once: menus,
+// toolbar tips, window titles, list headers; the next dialog opens in it too.
+TEST_F(FrameTest, TheOptionsSheetStoresAChangedLanguageAndTheFrameShowsIt) {
+  MainFrame& main = Start(WriteRom());
   auto choose = [&main](int index) {
     WhenModal([index](QDialog& sheet) {
       sheet.findChild<QTabWidget*>()->setCurrentIndex(2);
@@ -398,16 +402,38 @@ TEST_F(FrameTest, TheOptionsSheetStoresAChangedLanguage) {
     });
     main.DoCommand(CMD_OPTIONS);
   };
+  auto fileMenu = [&main] { return main.menuBar()->actions().first()->text().toStdString(); };
   std::string stored;
   choose(-1);
   EXPECT_FALSE(ReadSettingText(state->store, LANGUAGE_SETTING, stored));
+  EXPECT_EQ(fileMenu(), "ﾌｧｲﾙ(&F)");
+
   choose(int(Language::English));
   ASSERT_TRUE(ReadSettingText(state->store, LANGUAGE_SETTING, stored));
   EXPECT_EQ(stored, "en");
   EXPECT_EQ(ChooseLanguage("", stored, "ja_JP"), Language::English);
+  EXPECT_EQ(fileMenu(), "&File");
+  EXPECT_EQ(main.MenuAction(CMD_CREATE_PATCH)->text(), QStringLiteral("Create &Patch..."));
+  EXPECT_FALSE(HasJapanese(main.ToolAction(CMD_SAVE)->toolTip())) << main.ToolAction(CMD_SAVE)->toolTip().toStdString();
+  // All but the log, which keeps the lines it has.
+  main.DoCommand(CMD_TOGGLE_LOG_VIEW);
+  ExpectEnglishAndWhole(main, "frame after the switch");
+  main.DoCommand(CMD_TOGGLE_LOG_VIEW);
+  // The sheet opens in English and shows English as the language in use.
+  WhenModal([](QDialog& sheet) {
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Options"));
+    sheet.findChild<QTabWidget*>()->setCurrentIndex(2);
+    EXPECT_EQ(sheet.findChild<QComboBox*>(QStringLiteral("2290"))->currentIndex(), int(Language::English));
+    Click(sheet, "2");
+  });
+  main.DoCommand(CMD_OPTIONS);
+
   choose(int(Language::Japanese));
   ASSERT_TRUE(ReadSettingText(state->store, LANGUAGE_SETTING, stored));
   EXPECT_EQ(stored, "ja");
+  EXPECT_EQ(fileMenu(), "ﾌｧｲﾙ(&F)");
+  EXPECT_EQ(main.EmulatorFrame()->windowTitle(), QString::fromUtf8("ｴﾐｭﾚｰﾀ"));
+  UninstallLanguage();
 }
 
 // The check itself finds a cut label and an untranslated one.
