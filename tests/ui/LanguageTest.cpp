@@ -63,8 +63,9 @@ void CollectItemTexts(const QAbstractItemModel& model, const QModelIndex& parent
   }
 }
 
-// Every text `top` shows: untranslated ones and those cut by their widget's size are failures.
-void ExpectEnglishAndWhole(QWidget& top, const std::string& where) {
+// Every text `top` shows: those cut by their widget's size are failures, and in English those
+// left untranslated.
+void ExpectShownWhole(QWidget& top, const std::string& where, Language language) {
   SCOPED_TRACE(where);
   QApplication::processEvents();
   std::vector<std::pair<QString, QWidget*>> texts{{top.windowTitle(), &top}};
@@ -99,7 +100,7 @@ void ExpectEnglishAndWhole(QWidget& top, const std::string& where) {
     texts.push_back({action->toolTip(), &top});
   }
   for (const auto& [text, widget] : texts) {
-    if (HasJapanese(text) && !Allowed(text)) {
+    if (language == Language::English && HasJapanese(text) && !Allowed(text)) {
       ADD_FAILURE() << "untranslated in " << widget->metaObject()->className() << " "
                     << widget->objectName().toStdString() << ": " << text.toStdString();
     }
@@ -146,15 +147,19 @@ void ExpectEnglishAndWhole(QWidget& top, const std::string& where) {
   }
 }
 
+void ExpectEnglishAndWhole(QWidget& top, const std::string& where) {
+  ExpectShownWhole(top, where, Language::English);
+}
+
 // A dialog and, for a sheet, every page of it once shown.
-void ExpectEnglishDialog(QDialog& dialog, const std::string& name) {
+void ExpectDialogShownWhole(QDialog& dialog, const std::string& name, Language language) {
   if (auto* tabs = dialog.findChild<QTabWidget*>()) {
     for (int page = 0; page < tabs->count(); ++page) {
       tabs->setCurrentIndex(page);
-      ExpectEnglishAndWhole(dialog, name + " page " + std::to_string(page));
+      ExpectShownWhole(dialog, name + " page " + std::to_string(page), language);
     }
   } else {
-    ExpectEnglishAndWhole(dialog, name);
+    ExpectShownWhole(dialog, name, language);
   }
 }
 
@@ -165,27 +170,42 @@ void CloseDialog(QDialog& dialog) {
 
 constexpr RoomId ROOM = 0x25;
 
-class EnglishTest : public FrameTest {
+// The editor started in one language over a room with objects of several kinds.
+class ShownLanguageTest : public FrameTest {
  protected:
+  explicit ShownLanguageTest(Language language) : shown(language) {}
   void SetUp() override {
-    ASSERT_TRUE(InstallLanguage(Language::English));
+    ASSERT_TRUE(InstallLanguage(shown) || shown == Language::Japanese);  // Qt's Japanese may be absent
     prepare = [](ShellState& s) { AttachMachine(s); };
     Start(WriteRom("game.nes", RomFixture()
                                    .Room(ROOM, {0x00, 0x00, 0x0D, 0x65, 0x35, 0x23, 0x45, 0x42, 0x5D, 0x05},
                                          {0x25, 0x26, 0x45, 0x00, 0x6E, 0xA5, 0x44, 0x8F, 0x03, 0x9A, 0x06})
                                    .Areas({ROOM})));
   }
-  // Whatever a test made the editor say, in a message box or in the log, was English. A message
-  // box shows its text through the translation, as the check does.
+  // In English, whatever a test made the editor say, in a message box or in the log, was
+  // English. A message box shows its text through the translation, as the check does.
   void TearDown() override {
-    for (const std::string& message : messages) {
-      EXPECT_FALSE(HasJapanese(QString::fromUtf8(Tr(message)))) << "message: " << message;
-    }
-    if (frame) {
-      EXPECT_FALSE(HasJapanese(QString::fromStdString(LogText()))) << "log:\n" << LogText();
+    if (shown == Language::English) {
+      for (const std::string& message : messages) {
+        EXPECT_FALSE(HasJapanese(QString::fromUtf8(Tr(message)))) << "message: " << message;
+      }
+      if (frame) {
+        EXPECT_FALSE(HasJapanese(QString::fromStdString(LogText()))) << "log:\n" << LogText();
+      }
     }
     UninstallLanguage();
   }
+  const Language shown;
+};
+
+class EnglishTest : public ShownLanguageTest {
+ protected:
+  EnglishTest() : ShownLanguageTest(Language::English) {}
+};
+
+class BothLanguagesTest : public ShownLanguageTest, public testing::WithParamInterface<Language> {
+ protected:
+  BothLanguagesTest() : ShownLanguageTest(GetParam()) {}
 };
 
 TEST_F(EnglishTest, MenusToolbarAndWindowsAreEnglish) {
@@ -200,14 +220,15 @@ TEST_F(EnglishTest, MenusToolbarAndWindowsAreEnglish) {
   ExpectEnglishAndWhole(*frame, "main frame");
 }
 
-TEST_F(EnglishTest, EveryDialogIsEnglishAndNothingIsCut) {
+// Every dialog, in Japanese and in English: nothing cut, and in English nothing untranslated.
+TEST_P(BothLanguagesTest, EveryDialogShowsItsTextsWhole) {
   // A dialog a command opens; `inside` runs on it after its check and may open a nested one,
   // which is checked in turn.
   struct Case {
     const char* name;
     uint32_t command;
     uint32_t mode;
-    std::function<void(QDialog&)> inside;
+    std::function<void(QDialog&, Language)> inside;
     int32_t selected = 1;  // the object the edit dialogs open on
   };
   const Case cases[] = {
@@ -217,13 +238,13 @@ TEST_F(EnglishTest, EveryDialogIsEnglishAndNothingIsCut) {
       {"strings", CMD_STRINGS, EDIT_TERRAIN, nullptr},
       {"loops", CMD_LOOPS, EDIT_TERRAIN, nullptr},
       {"area start rooms", CMD_AREA_START_ROOMS, EDIT_TERRAIN,
-       [](QDialog& dialog) {
+       [](QDialog& dialog, Language language) {
          auto* list = dialog.findChild<QListWidget*>(QStringLiteral("2012"));
          ASSERT_TRUE(list);
          bool chooser = false;
-         WhenModal([&chooser](QDialog& nested) {
+         WhenModal([&chooser, language](QDialog& nested) {
            chooser = true;
-           ExpectEnglishAndWhole(nested, "area start room chooser");
+           ExpectShownWhole(nested, "area start room chooser", language);
            CloseDialog(nested);
          });
          emit list->itemDoubleClicked(list->item(0));
@@ -233,13 +254,13 @@ TEST_F(EnglishTest, EveryDialogIsEnglishAndNothingIsCut) {
       {"general settings", CMD_GENERAL_SETTINGS, EDIT_TERRAIN, nullptr},
       {"options", CMD_OPTIONS, EDIT_TERRAIN, nullptr},
       {"customize", CMD_CUSTOMIZE, EDIT_TERRAIN,
-       [](QDialog& dialog) {
+       [](QDialog& dialog, Language language) {
          // Every list of keys the dialog offers.
          auto* targets = dialog.findChild<QComboBox*>(QStringLiteral("2189"));
          ASSERT_TRUE(targets);
          for (int target = 0; target < targets->count(); ++target) {
            targets->setCurrentIndex(target);
-           ExpectEnglishAndWhole(dialog, "customize target " + std::to_string(target));
+           ExpectShownWhole(dialog, "customize target " + std::to_string(target), language);
          }
        }},
       {"version", CMD_VERSION, EDIT_TERRAIN, nullptr},
@@ -253,16 +274,22 @@ TEST_F(EnglishTest, EveryDialogIsEnglishAndNothingIsCut) {
     state->ws->editor.editMode = c.mode;
     state->ws->editor.selected = c.selected;
     bool opened = false;
-    WhenModal([&c, &opened](QDialog& dialog) {
+    WhenModal([this, &c, &opened](QDialog& dialog) {
       opened = true;
-      ExpectEnglishDialog(dialog, c.name);
-      if (c.inside) c.inside(dialog);
+      ExpectDialogShownWhole(dialog, c.name, shown);
+      if (c.inside) c.inside(dialog, shown);
       CloseDialog(dialog);
     });
     frame->DoCommand(c.command);
     EXPECT_TRUE(opened) << c.name;
   }
+  ExpectShownWhole(*frame, "main frame", shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BothLanguagesTest, testing::Values(Language::Japanese, Language::English),
+                         [](const testing::TestParamInfo<Language>& info) {
+                           return std::string(info.param == Language::English ? "English" : "Japanese");
+                         });
 
 // Our file dialogs: their titles, filters and own controls (the rest is Qt's, in its language).
 TEST_F(EnglishTest, FileDialogsAreEnglish) {
