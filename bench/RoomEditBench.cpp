@@ -15,7 +15,7 @@
 namespace bw {
 namespace {
 
-std::unique_ptr<Workspace> Room() {
+std::unique_ptr<Workspace> Room(bool expanded = false) {
   std::vector<uint8_t> terrain = {0x00, 0x41};
   std::vector<uint8_t> enemies;
   for (uint8_t page = 0; page < 6; ++page) {
@@ -25,14 +25,14 @@ std::unique_ptr<Workspace> Room() {
     }
     enemies.insert(enemies.end(), {0x28, uint8_t(flag | 0x06)});
   }
-  auto ws = bench::FixtureWorkspace(terrain, enemies);
+  auto ws = expanded ? bench::ExpandedFixtureWorkspace(terrain, enemies) : bench::FixtureWorkspace(terrain, enemies);
   if (ws) WriteRoomTables(*ws);  // the operations read the pointers from the image
   return ws;
 }
 
 // Insert then delete an object on page 1 (two steps), each with the view refreshed after it.
 void BM_InsertDeleteWithRefresh(benchmark::State& state) {
-  auto ws = Room();
+  auto ws = Room(state.range(1) != 0);
   if (!ws) {
     state.SkipWithError("the fixture cartridge is not built (tests/asm)");
     return;
@@ -58,8 +58,14 @@ void BM_InsertDeleteWithRefresh(benchmark::State& state) {
   state.counters["per_operation_us"] =
       benchmark::Counter(2.0 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-// Argument: 0 the operations alone, 1 with the four-page view refresh after each.
-BENCHMARK(BM_InsertDeleteWithRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Arguments: 0 the operations alone, 1 with the four-page view refresh after each; then 0 on the
+// plain image, 1 on an expanded one whose room lists lie in a data bank.
+BENCHMARK(BM_InsertDeleteWithRefresh)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // Undo and redo of one step on a history of `range(0)` steps of room edits.
 void BM_UndoRedoOnFullHistory(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "Texts.h"
 #include "rom/Format.h"
+#include "rom/LevelData.h"
 #include "rom/RoomEdits.h"
 #include "rom/Texts.h"
 
@@ -133,9 +134,17 @@ int CommandFree(const CommandContext& context) {
   auto ws = OpenImage(context);
   if (!ws) return 1;
   std::ostream& out = context.out;
-  RegionUse use = RegionUseOf(*ws, LevelRegionOf(*ws, TERRAIN_LIST, 0));
-  out << Format("level data $%.4X-$%.4X: %u bytes used, %u bytes free\n", use.region.begin, use.region.end - 1,
-                use.Used(), use.Free());
+  for (const LevelRegion& region : LevelRegions(ws->rom)) {
+    const RegionUse use = RegionUseOf(*ws, region);
+    const std::string bank = region.begin >> 16 ? Format("bank %u ", region.begin >> 16) : std::string();
+    out << Format("level data %s$%.4X-$%.4X: %u bytes used, %u bytes free\n", bank.c_str(),
+                  LocationAddress(region.begin), LocationAddress(region.end - 1), use.Used(), use.Free());
+  }
+  if (!ws->rom.dataBanks.empty()) {
+    const LevelDataUse total = LevelDataUseOf(*ws);
+    out << Format("all banks: %u bytes used, %u bytes free (at most %u in one bank)\n", total.used, total.free,
+                  total.largestFree);
+  }
   out << "room  terrain  enemies  (bytes of records, at most 255 each)\n";
   for (RoomId room : ListRoomIds(*ws)) {
     FreeSpace space = FreeSpaceOf(*ws, room);

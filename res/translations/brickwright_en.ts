@@ -2344,6 +2344,18 @@ Restore the content from before that save from its backup?</translation>
         <translation>Expanded the image (PRG %u KiB, %u bytes for level data).</translation>
     </message>
     <message>
+        <source>ｵﾌﾞｼﾞｪｸﾄを削除するか、ﾛﾑを拡張して空きを作ってください。</source>
+        <translation> Delete objects, or expand the ROM to make room.</translation>
+    </message>
+    <message>
+        <source>どのﾃﾞｰﾀ ﾊﾞﾝｸにもこのﾘｽﾄの入る空きがありません。あと%uﾊﾞｲﾄ必要です。</source>
+        <translation>No data bank has room for this list: %u more bytes are needed.</translation>
+    </message>
+    <message>
+        <source>PNGﾌｧｲﾙを書き込めません。</source>
+        <translation>cannot write the PNG file</translation>
+    </message>
+    <message>
         <source>使い方: brickwright-cli COMMAND ARGUMENTS...</source>
         <translation>usage: brickwright-cli COMMAND ARGUMENTS...</translation>
     </message>
@@ -2435,10 +2447,6 @@ else the system&apos;s locale).</translation>
     <message>
         <source>--lang には ja か en を指定してください。</source>
         <translation>--lang takes ja or en</translation>
-    </message>
-    <message>
-        <source>PNGﾌｧｲﾙを書き込めません。</source>
-        <translation>cannot write the PNG file</translation>
     </message>
     <message>
         <source>16進のﾊﾞｲﾄ列ではありません（例: &quot;39 03&quot;）。</source>

@@ -36,6 +36,29 @@ uint32_t ListAddress(const Workspace& ws, ListKind kind, RoomId room) {
   return kind == TERRAIN_LIST ? TerrainDataAddress(ws, room) : EnemyDataAddress(ws, room);
 }
 
+// Calls `visit(pointer, bank)` for every slot of both pointer tables.
+template <typename Tables, typename Visit>
+void ForEachSlot(Tables& tables, Visit visit) {
+  for (bool terrain : {true, false}) {
+    auto& pointers = terrain ? tables.terrainPointer : tables.enemyPointer;
+    auto& banks = terrain ? tables.terrainBank : tables.enemyBank;
+    for (uint32_t slot = 0; slot < ROOM_POINTER_COUNT; ++slot) visit(terrain ? TERRAIN_LIST : ENEMY_LIST, pointers[slot], banks[slot]);
+  }
+}
+
+// Moves the region's bytes from `from` up to `usedEnd` by `delta` and corrects the pointers of
+// the lists among them; bytes freed at the end become $FF.
+void ShiftRegion(Workspace& ws, const LevelRegion& region, uint32_t from, uint32_t usedEnd, int64_t delta) {
+  uint8_t* base = &ws.rom.At(region.begin);
+  const uint32_t offset = from - region.begin;
+  std::memmove(base + offset + delta, base + offset, usedEnd - from);
+  if (delta < 0) std::memset(base + (usedEnd - region.begin) + delta, 0xFF, size_t(-delta));
+  ForEachSlot(ws.tables, [&](ListKind, uint16_t& pointer, uint8_t& bank) {
+    const uint32_t location = MakeListLocation(bank, pointer);
+    if (location >= from && location < usedEnd) pointer = uint16_t(pointer + delta);
+  });
+}
+
 void EmitSkip(ListKind kind, uint32_t page, std::vector<uint8_t>& records) {
   records.push_back(kind == TERRAIN_LIST ? 0x0D : 0x0F);
   records.push_back(uint8_t(page));
@@ -51,7 +74,28 @@ void EmitBytes(const ListItem& item, bool flag, std::vector<uint8_t>& records) {
 
 }  // namespace
 
-LevelRegion LevelRegionOf(const Workspace&, ListKind, RoomId) { return LevelRegion{}; }
+std::vector<LevelRegion> LevelRegions(const RomImage& rom) {
+  if (rom.dataBanks.empty()) return {LevelRegion{}};
+  std::vector<LevelRegion> regions;
+  for (uint32_t bank : LevelDataBanks(rom)) {
+    const uint32_t begin = MakeListLocation(uint8_t(bank), DATA_BANK_WINDOW);
+    regions.push_back({begin, LevelDataLimit(begin)});
+  }
+  return regions;
+}
+
+LevelRegion LevelRegionAt(const RomImage& rom, uint32_t location) {
+  for (const LevelRegion& region : LevelRegions(rom)) {
+    if (region.Holds(location)) return region;
+  }
+  return {location, location};
+}
+
+LevelRegion LevelRegionOf(const Workspace& ws, ListKind kind, RoomId room) {
+  return LevelRegionAt(ws.rom, ListAddress(ws, kind, room));
+}
+
+uint8_t BankEntryOf(uint32_t location) { return location >> 16 ? uint8_t(location >> 16) : 1; }
 
 ListSpan ListSpanOf(const Workspace& ws, ListKind kind, RoomId room) {
   return SpanAt(ws, kind, ListAddress(ws, kind, room), LevelRegionOf(ws, kind, room));
@@ -61,16 +105,37 @@ RegionUse RegionUseOf(const Workspace& ws, const LevelRegion& region) {
   RegionUse use;
   use.region = region;
   use.usedEnd = region.begin;
-  for (ListKind kind : {TERRAIN_LIST, ENEMY_LIST}) {
-    const auto& pointers = kind == TERRAIN_LIST ? ws.tables.terrainPointer : ws.tables.enemyPointer;
-    for (uint16_t pointer : pointers) {
-      if (pointer < region.begin || pointer >= region.end) continue;
-      ListSpan span = SpanAt(ws, kind, pointer, region);
-      // A list without its terminator leaves no room to grow into.
-      use.usedEnd = std::max(use.usedEnd, span.valid ? span.start + span.length : region.end);
-    }
-  }
+  ForEachSlot(ws.tables, [&](ListKind kind, uint16_t pointer, uint8_t bank) {
+    const uint32_t location = MakeListLocation(bank, pointer);
+    if (!region.Holds(location)) return;
+    ListSpan span = SpanAt(ws, kind, location, region);
+    // A list without its terminator leaves no room to grow into.
+    use.usedEnd = std::max(use.usedEnd, span.valid ? span.start + span.length : region.end);
+  });
   return use;
+}
+
+LevelDataUse LevelDataUseOf(const Workspace& ws) {
+  LevelDataUse total;
+  for (const LevelRegion& region : LevelRegions(ws.rom)) {
+    const RegionUse use = RegionUseOf(ws, region);
+    total.used += use.Used();
+    total.free += use.Free();
+    total.largestFree = std::max(total.largestFree, use.Free());
+    ++total.regions;
+  }
+  return total;
+}
+
+LevelDataBackup::LevelDataBackup(const Workspace& ws)
+    : mCpuSpace(std::make_unique<std::array<uint8_t, CPU_SPACE_SIZE>>(ws.rom.cpuSpace)),
+      mDataBanks(ws.rom.dataBanks),
+      mTables(ws.tables) {}
+
+void LevelDataBackup::Restore(Workspace& ws) const {
+  ws.rom.cpuSpace = *mCpuSpace;
+  ws.rom.dataBanks = mDataBanks;
+  ws.tables = mTables;
 }
 
 ListItem MakeItem(ListKind kind, const uint8_t* bytes, uint32_t length, uint32_t page) {
@@ -165,19 +230,50 @@ bool ListStandsAlone(const Workspace& ws, ListKind kind, const ListSpan& span, c
   const uint32_t end = span.start + span.length;
   // Another list starting inside this one, this one starting inside another, or a list of the
   // other kind at the same place.
-  for (ListKind other : {TERRAIN_LIST, ENEMY_LIST}) {
-    const auto& pointers = other == TERRAIN_LIST ? ws.tables.terrainPointer : ws.tables.enemyPointer;
-    for (uint16_t pointer : pointers) {
-      if (pointer > span.start && pointer < end) return false;
-      if (pointer == span.start && other != kind) return false;
-      if (pointer < span.start && pointer >= region.begin) {
-        ListSpan before = SpanAt(ws, other, pointer, region);
-        if (!before.valid || pointer + before.length > span.start) return false;
-      }
+  bool alone = true;
+  ForEachSlot(ws.tables, [&](ListKind other, uint16_t pointer, uint8_t bank) {
+    const uint32_t location = MakeListLocation(bank, pointer);
+    if (!alone || !region.Holds(location)) return;
+    if (location > span.start && location < end) alone = false;
+    if (location == span.start && other != kind) alone = false;
+    if (location < span.start) {
+      ListSpan before = SpanAt(ws, other, location, region);
+      if (!before.valid || location + before.length > span.start) alone = false;
     }
-  }
-  return true;
+  });
+  return alone;
 }
+
+namespace {
+
+// The list of `kind` at `span`, standing alone in `from`, moves behind the last list of
+// `to`, with `records` as its new records; every slot of its kind that pointed at it follows.
+void MoveList(Workspace& ws, ListKind kind, const ListSpan& span, const LevelRegion& from, const LevelRegion& to,
+              const std::vector<uint8_t>& records) {
+  const uint32_t header = kind == TERRAIN_LIST ? TERRAIN_HEADER_SIZE : 0;
+  std::vector<uint8_t> list;
+  for (uint32_t i = 0; i < header; ++i) list.push_back(ws.rom.At(span.start + i));
+  list.insert(list.end(), records.begin(), records.end());
+  list.push_back(kind == TERRAIN_LIST ? TERRAIN_TERMINATOR : ENEMY_TERMINATOR);
+
+  const uint32_t target = RegionUseOf(ws, to).usedEnd;
+  const uint32_t fromUsedEnd = RegionUseOf(ws, from).usedEnd;
+  auto& pointers = kind == TERRAIN_LIST ? ws.tables.terrainPointer : ws.tables.enemyPointer;
+  auto& banks = kind == TERRAIN_LIST ? ws.tables.terrainBank : ws.tables.enemyBank;
+  std::vector<uint32_t> followers;
+  for (uint32_t slot = 0; slot < ROOM_POINTER_COUNT; ++slot) {
+    if (MakeListLocation(banks[slot], pointers[slot]) == span.start) followers.push_back(slot);
+  }
+  std::memcpy(&ws.rom.At(target), list.data(), list.size());
+  for (uint32_t slot : followers) {
+    pointers[slot] = LocationAddress(target);
+    banks[slot] = BankEntryOf(target);
+  }
+  // Close the gap it left; the slots that followed it are no longer in `from`.
+  ShiftRegion(ws, from, span.start + span.length, fromUsedEnd, -int64_t(span.length));
+}
+
+}  // namespace
 
 SpliceResult SpliceList(Workspace& ws, ListKind kind, RoomId room, const std::vector<uint8_t>& records,
                         uint32_t& missing) {
@@ -198,18 +294,25 @@ SpliceResult SpliceList(Workspace& ws, ListKind kind, RoomId room, const std::ve
   int64_t delta = int64_t(newLength) - int64_t(span.length);
   if (int64_t(use.usedEnd) + delta > int64_t(region.end)) {
     missing = uint32_t(int64_t(use.usedEnd) + delta - int64_t(region.end));
-    return SpliceResult::RegionFull;
-  }
-  uint8_t* bytes = ws.rom.cpuSpace.data();
-  std::memmove(bytes + oldEnd + delta, bytes + oldEnd, use.usedEnd - oldEnd);
-  if (delta < 0) std::memset(bytes + use.usedEnd + delta, 0xFF, size_t(-delta));
-  if (!records.empty()) std::memcpy(bytes + span.start + header, records.data(), records.size());
-  bytes[span.start + header + records.size()] = kind == TERRAIN_LIST ? TERRAIN_TERMINATOR : ENEMY_TERMINATOR;
-  for (auto* pointers : {&ws.tables.terrainPointer, &ws.tables.enemyPointer}) {
-    for (uint16_t& pointer : *pointers) {
-      if (pointer >= oldEnd && pointer < use.usedEnd) pointer = uint16_t(pointer + delta);
+    if (ws.rom.dataBanks.empty()) return SpliceResult::RegionFull;
+    // An expanded image: the first other region with room takes the whole list.
+    for (const LevelRegion& other : LevelRegions(ws.rom)) {
+      if (other == region) continue;
+      const uint32_t free = RegionUseOf(ws, other).Free();
+      if (free >= newLength) {
+        MoveList(ws, kind, span, region, other, records);
+        WriteRoomTables(ws);
+        missing = 0;
+        return SpliceResult::Done;
+      }
+      missing = std::min(missing, newLength - free);
     }
+    return SpliceResult::BanksFull;
   }
+  ShiftRegion(ws, region, oldEnd, use.usedEnd, delta);
+  uint8_t* list = &ws.rom.At(span.start);
+  if (!records.empty()) std::memcpy(list + header, records.data(), records.size());
+  list[header + records.size()] = kind == TERRAIN_LIST ? TERRAIN_TERMINATOR : ENEMY_TERMINATOR;
   WriteRoomTables(ws);
   return SpliceResult::Done;
 }

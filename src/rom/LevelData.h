@@ -4,14 +4,19 @@
 // flags and page-skip commands that keep every item where it was, and splice the bytes into
 // the region while the room pointers of both kinds follow the bytes they point at.
 //
-// All rooms' lists share one region; the bytes behind the last list are its free space, one
-// pool for both kinds. Where a list lies and where the region ends are answered here only, so
-// that other layouts of the level data need to change this file alone.
+// On a plain image all rooms' lists share one region; the bytes behind the last list are its free
+// space, one pool for both kinds. An expanded image has one region more in every data bank (its
+// $A000 window); a list that outgrows its region moves to the first region with room. Where a
+// list lies and where a region ends are answered here only, so that other layouts of the level
+// data need to change this file alone.
 
 #include <cstdint>
 #include <vector>
 
+#include <memory>
+
 #include "rom/CommandCursor.h"
+#include "rom/ListBanks.h"
 #include "rom/RoomTables.h"
 
 namespace bw {
@@ -23,13 +28,23 @@ constexpr uint32_t LIST_RECORD_LIMIT = 255;
 /// Highest page a page-skip command can name.
 constexpr uint32_t PAGE_SKIP_MAX = 0x3F;
 
+/// A stretch of one bank that holds lists, as list locations (rom/ListBanks.h).
 struct LevelRegion {
   uint32_t begin = LEVEL_DATA_BEGIN;
   uint32_t end = LEVEL_DATA_END;  // exclusive
+  bool Holds(uint32_t location) const { return location >= begin && location < end; }
+  bool operator==(const LevelRegion&) const = default;
 };
 
-/// The region that holds the lists of `room` (every room's today).
+/// Every region of the image: the level data in the CPU space (on an expanded image from $A000,
+/// bank 0 there holds code), then each data bank's window.
+std::vector<LevelRegion> LevelRegions(const RomImage& rom);
+/// The region a list at `location` lies in; an empty region (begin == end) when none.
+LevelRegion LevelRegionAt(const RomImage& rom, uint32_t location);
+/// The region that holds the list of `room`.
 LevelRegion LevelRegionOf(const Workspace& ws, ListKind kind, RoomId room);
+/// Where data bank lists are, the bank table entry of a list at `location`.
+uint8_t BankEntryOf(uint32_t location);
 
 /// Where a list lies: its first byte (terrain: the header) and its length with the terminator.
 struct ListSpan {
@@ -50,6 +65,29 @@ struct RegionUse {
 };
 
 RegionUse RegionUseOf(const Workspace& ws, const LevelRegion& region);
+
+/// Free bytes of every region together (what edits can still use), and the largest of them
+/// (the longest list that can still move somewhere).
+struct LevelDataUse {
+  uint32_t used = 0;
+  uint32_t free = 0;
+  uint32_t largestFree = 0;
+  uint32_t regions = 0;
+};
+LevelDataUse LevelDataUseOf(const Workspace& ws);
+
+/// The image's bytes that level edits change (CPU space, data banks) and the room tables: a
+/// refused edit of several steps puts them back.
+class LevelDataBackup {
+ public:
+  explicit LevelDataBackup(const Workspace& ws);
+  void Restore(Workspace& ws) const;
+
+ private:
+  std::unique_ptr<std::array<uint8_t, CPU_SPACE_SIZE>> mCpuSpace;
+  std::vector<uint8_t> mDataBanks;
+  RoomTables mTables;
+};
 
 /// One record of a decoded list. Objects carry their bytes without the new-page flag; the
 /// encoder decides the flag. A page-skip command is kept as an item of its own (it stays where
@@ -83,9 +121,11 @@ inline uint32_t ItemColumn(const ListItem& item) { return item.bytes[0] >> 4; }
 bool ListStandsAlone(const Workspace& ws, ListKind kind, const ListSpan& span, const LevelRegion& region);
 
 /// Replaces the room's records by `records`, moving the rest of the region and correcting the
-/// room pointers of both kinds. `missing` receives the bytes that do not fit (0 when it fits).
-/// Changes nothing unless it fits.
-enum class SpliceResult { Done, RegionFull, ListFull, NotLevelData };
+/// room pointers of both kinds. A list that no longer fits its region moves, on an expanded
+/// image, to the first region with room (every room sharing it follows). `missing` receives the
+/// bytes that do not fit (0 when it fits): RegionFull on a plain image, BanksFull when no region
+/// of an expanded image has room. Changes nothing unless it fits.
+enum class SpliceResult { Done, RegionFull, BanksFull, ListFull, NotLevelData };
 SpliceResult SpliceList(Workspace& ws, ListKind kind, RoomId room, const std::vector<uint8_t>& records,
                         uint32_t& missing);
 

@@ -32,6 +32,8 @@ EditResult Store(Workspace& ws, ListKind kind, RoomId room, const std::vector<Li
       break;
     case SpliceResult::RegionFull:
       return Refusal(EDIT_REGION_FULL, missing);
+    case SpliceResult::BanksFull:
+      return Refusal(EDIT_BANKS_FULL, missing);
     case SpliceResult::ListFull:
       return Refusal(EDIT_LIST_FULL, missing);
     case SpliceResult::NotLevelData:
@@ -78,18 +80,6 @@ EditResult InsertEntries(Workspace& ws, ListKind kind, RoomId room, const std::v
   }
   return Store(ws, kind, room, items);
 }
-
-// Both lists of a room are changed together: a refusal of the second puts the first back.
-struct Backup {
-  std::unique_ptr<std::array<uint8_t, CPU_SPACE_SIZE>> bytes;
-  RoomTables tables;
-  explicit Backup(const Workspace& ws)
-      : bytes(std::make_unique<std::array<uint8_t, CPU_SPACE_SIZE>>(ws.rom.cpuSpace)), tables(ws.tables) {}
-  void Restore(Workspace& ws) const {
-    ws.rom.cpuSpace = *bytes;
-    ws.tables = tables;
-  }
-};
 
 // The room-transfer commands of every room that lead into `room`: their addresses.
 std::vector<uint32_t> TransfersInto(const Workspace& ws, RoomId room) {
@@ -181,7 +171,8 @@ EditResult ShiftListPages(Workspace& ws, ListKind kind, RoomId room, uint32_t pa
 EditResult ChangePages(Workspace& ws, int roomArgument, uint32_t page, bool insert, bool dropObjects) {
   RebuildRoomTables(ws);
   RoomId room = ResolveRoom(ws, roomArgument);
-  Backup backup(ws);
+  // Both lists of a room are changed together: a refusal of the second puts the first back.
+  LevelDataBackup backup(ws);
   EditResult result;
   for (ListKind kind : {TERRAIN_LIST, ENEMY_LIST}) {
     result = ShiftListPages(ws, kind, room, page, insert, dropObjects);
@@ -258,7 +249,9 @@ std::string EditResultMessage(const EditResult& result) {
     case EDIT_NOTHING:
       return texts::EDIT_NOTHING;
     case EDIT_REGION_FULL:
-      return Format(Tr(texts::EDIT_REGION_FULL), result.missing);
+      return Format(Tr(texts::EDIT_REGION_FULL), result.missing) + Tr(texts::EDIT_REGION_FULL_HINT);
+    case EDIT_BANKS_FULL:
+      return Format(Tr(texts::EDIT_BANKS_FULL), result.missing);
     case EDIT_LIST_FULL:
       return Format(Tr(texts::EDIT_LIST_FULL), result.missing);
     case EDIT_PAGES:
@@ -405,9 +398,11 @@ EditResult RemovePage(Workspace& ws, int room, uint32_t page, bool deleteObjects
 FreeSpace FreeSpaceOf(const Workspace& ws, int roomArgument) {
   FreeSpace space;
   RoomId room = ResolveRoom(ws, roomArgument);
-  RegionUse use = RegionUseOf(ws, LevelRegionOf(ws, TERRAIN_LIST, room));
-  space.regionFree = use.Free();
-  space.regionUsed = use.Used();
+  LevelDataUse use = LevelDataUseOf(ws);
+  space.regionFree = use.free;
+  space.regionUsed = use.used;
+  space.largestFree = use.largestFree;
+  space.regions = use.regions;
   ListSpan terrain = ListSpanOf(ws, TERRAIN_LIST, room);
   ListSpan enemies = ListSpanOf(ws, ENEMY_LIST, room);
   space.terrainBytes = terrain.recordBytes;

@@ -27,11 +27,12 @@ enum EditResultCode : int32_t {
   EDIT_BAD_RECORD,       // the bytes are no object of this list
   EDIT_BAD_TEXT,         // the clipboard text cannot be read
   EDIT_WRONG_KIND,       // terrain pasted into the enemy list or the other way round
+  EDIT_BANKS_FULL,       // an expanded image: no region has room for the grown list
 };
 
 struct EditResult {
   int32_t code = EDIT_DONE;
-  uint32_t missing = 0;          // bytes missing for EDIT_REGION_FULL and EDIT_LIST_FULL
+  uint32_t missing = 0;          // bytes missing for EDIT_REGION_FULL, EDIT_BANKS_FULL, EDIT_LIST_FULL
   std::vector<int32_t> placed;   // record indexes of the inserted or pasted objects
   bool Done() const { return code == EDIT_DONE; }
 };
@@ -79,10 +80,13 @@ EditResult RemovePage(Workspace& ws, int room, uint32_t page, bool deleteObjects
 /// Whether either list of the room has an object on `page`.
 bool PageHoldsObjects(const Workspace& ws, int room, uint32_t page);
 
-/// The free bytes of the region and one room's record bytes in each list.
+/// The free bytes of the level data (every region of an expanded image together) and one room's
+/// record bytes in each list.
 struct FreeSpace {
   uint32_t regionFree = 0;
   uint32_t regionUsed = 0;
+  uint32_t largestFree = 0;  // the most free bytes of one region: a list moves there whole
+  uint32_t regions = 1;
   uint32_t terrainBytes = 0;  // records only, against LIST_RECORD_LIMIT
   uint32_t enemyBytes = 0;
   bool terrainValid = false;

@@ -179,9 +179,9 @@ enum class WalkEnd : uint8_t { Unknown, Terminator, WorldEnd, NoEnd };
 
 // The numbering walks of one numbering. Each walk reads two bytes a record up to the terminator
 // or the world-end marker, and stays within its list's region: the level data for a list that
-// starts there, else the address space. How a walk ends depends only on the record it reaches,
-// so a walk that meets a record an earlier walk passed takes that walk's end, and one numbering
-// reads each byte at most once.
+// starts there (or its data bank's window), else the address space. How a walk ends depends
+// only on the record it reaches, so a walk that meets a record an earlier walk passed takes that
+// walk's end, and one numbering reads each byte at most once.
 class NumberingWalks {
  public:
   explicit NumberingWalks(const RomImage& rom) : mRom(rom), mEnds(CPU_SPACE_SIZE, WalkEnd::Unknown) {}
@@ -194,7 +194,8 @@ class NumberingWalks {
         end = mEnds[a];
         break;
       }
-      uint32_t bound = a < LEVEL_DATA_END ? LEVEL_DATA_END : CPU_SPACE_SIZE;
+      // A list in a data bank ends with the bank's window.
+      uint32_t bound = a >= CPU_SPACE_SIZE ? LevelDataLimit(a) : a < LEVEL_DATA_END ? LEVEL_DATA_END : CPU_SPACE_SIZE;
       if (a + 1 > bound) {
         end = WalkEnd::NoEnd;
         break;
@@ -213,7 +214,9 @@ class NumberingWalks {
         break;
       }
     }
-    for (uint32_t a : mPath) mEnds[a] = end;
+    for (uint32_t a : mPath) {
+      if (a < CPU_SPACE_SIZE) mEnds[a] = end;  // data bank walks are not remembered
+    }
     return end;
   }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "rom/LevelData.h"
 #include "rom/ListBanks.h"
 #include "rom/ObjectLookup.h"
 #include "rom/PageSort.h"
@@ -47,18 +48,39 @@ uint32_t ListStart(const Workspace& ws, ListKind kind, int room) {
   return kind == TERRAIN_LIST ? uint32_t(TerrainDataAddress(ws, room)) + 2 : EnemyDataAddress(ws, room);
 }
 
-// Every room pointer above `address` moves by `delta`. Both kinds follow: the bytes between the
-// source and the insertion point move whatever list they belong to.
-// Lists in an expanded image's data banks are elsewhere and stay.
-void ShiftPointersAbove(RoomTables& tables, uint32_t address, int32_t delta) {
+// Every room pointer of the region above `address` moves by `delta`. Both kinds follow: the
+// bytes between the source and the insertion point move whatever list they belong to.
+void ShiftPointersAbove(RoomTables& tables, const LevelRegion& region, uint32_t address, int32_t delta) {
   for (bool terrain : {true, false}) {
     auto& pointers = terrain ? tables.terrainPointer : tables.enemyPointer;
     const auto& banks = terrain ? tables.terrainBank : tables.enemyBank;
     for (uint32_t slot = 0; slot < ROOM_POINTER_COUNT; ++slot) {
-      if (MakeListLocation(banks[slot], pointers[slot]) > address && banks[slot] < FIRST_DATA_BANK) {
-        pointers[slot] = uint16_t(pointers[slot] + delta);
-      }
+      const uint32_t location = MakeListLocation(banks[slot], pointers[slot]);
+      if (location > address && region.Holds(location)) pointers[slot] = uint16_t(pointers[slot] + delta);
     }
+  }
+}
+
+// The destination list in another region than the source: it grows through the splice, which
+// moves it to a bank with room when its own has none.
+int32_t InsertIntoOtherRegion(Workspace& ws, ListKind kind, RoomId destination, uint32_t offset,
+                              const BadguysCommand& moved, uint32_t length) {
+  WriteRoomTables(ws);
+  const ListSpan span = ListSpanOf(ws, kind, destination);
+  if (!span.valid) return SEND_NO_PLACE;
+  const uint32_t first = ListStart(ws, kind, destination);
+  std::vector<uint8_t> records;
+  for (uint32_t i = 0; i < span.recordBytes; ++i) records.push_back(ws.rom.At(first + i));
+  if (offset > records.size()) return SEND_NO_PLACE;
+  records.insert(records.begin() + offset, moved.begin(), moved.begin() + length);
+  uint32_t missing = 0;
+  switch (SpliceList(ws, kind, destination, records, missing)) {
+    case SpliceResult::Done:
+      return SEND_DONE;
+    case SpliceResult::NotLevelData:
+      return SEND_NO_PLACE;
+    default:
+      return SEND_ROOM_FULL;
   }
 }
 
@@ -76,7 +98,8 @@ int32_t SendObject(Workspace& ws, ListKind kind, int sourceRoom, int32_t index, 
   const uint32_t length = cursor.length;
   const uint32_t source = cursor.record;
   const BadguysCommand moved = cursor.Bytes();
-  if (source + length > LEVEL_DATA_END) return SEND_AFFECTS_PAGES;  // not level data
+  const LevelRegion sourceRegion = LevelRegionAt(ws.rom, source);
+  if (source + length > sourceRegion.end) return SEND_AFFECTS_PAGES;  // not level data
 
   CommandCursor last;
   uint32_t lastOffset = 0;
@@ -90,25 +113,29 @@ int32_t SendObject(Workspace& ws, ListKind kind, int sourceRoom, int32_t index, 
 
   // From here on a refusal puts everything back.
   RebuildRoomTables(ws);
-  auto image = std::make_unique<std::array<uint8_t, CPU_SPACE_SIZE>>(ws.rom.cpuSpace);
-  RoomTables tables = ws.tables;
+  LevelDataBackup backup(ws);
   auto refuse = [&](int32_t code) {
-    ws.rom.cpuSpace = *image;
-    ws.tables = tables;
+    backup.Restore(ws);
     return code;
   };
-  uint8_t* bytes = ws.rom.cpuSpace.data();
-  // Close up behind the record; the last bytes below the end keep their values.
-  std::memmove(bytes + source, bytes + source + length, LEVEL_DATA_END - source - length);
-  ShiftPointersAbove(ws.tables, source, -int32_t(length));
+  // Close up behind the record; the last bytes below the region's end keep their values.
+  uint8_t* bytes = &ws.rom.At(sourceRegion.begin);
+  const uint32_t from = source - sourceRegion.begin;
+  std::memmove(bytes + from, bytes + from + length, sourceRegion.end - source - length);
+  ShiftPointersAbove(ws.tables, sourceRegion, source, -int32_t(length));
 
   int32_t offset = InsertionOffset(ws, kind, destination, uint32_t(page));
   if (offset < 0) return refuse(SEND_NO_PLACE);
   uint32_t target = ListStart(ws, kind, destination) + uint32_t(offset);
-  if (target + length > LEVEL_DATA_END) return refuse(SEND_ROOM_FULL);
-  std::memmove(bytes + target + length, bytes + target, LEVEL_DATA_END - length - target);
-  std::memcpy(bytes + target, moved.data(), length);
-  ShiftPointersAbove(ws.tables, target, int32_t(length));
+  if (!sourceRegion.Holds(target)) {
+    const int32_t code = InsertIntoOtherRegion(ws, kind, destination, uint32_t(offset), moved, length);
+    return code == SEND_DONE ? code : refuse(code);
+  }
+  if (target + length > sourceRegion.end) return refuse(SEND_ROOM_FULL);
+  const uint32_t at = target - sourceRegion.begin;
+  std::memmove(bytes + at + length, bytes + at, sourceRegion.end - length - target);
+  std::memcpy(bytes + at, moved.data(), length);
+  ShiftPointersAbove(ws.tables, sourceRegion, target, int32_t(length));
   WriteRoomTables(ws);
   return SEND_DONE;
 }

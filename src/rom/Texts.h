@@ -114,6 +114,12 @@ inline constexpr const char* EDIT_NOTHING =
 inline constexpr const char* EDIT_REGION_FULL = QT_TRANSLATE_NOOP(
     "bw", "ﾃﾞｰﾀ領域の空きが足りません。あと%uﾊﾞｲﾄ必要です。");  // en: "Not enough free space in the level data: %u more
                                                                 // bytes are needed."
+inline constexpr const char* EDIT_REGION_FULL_HINT = QT_TRANSLATE_NOOP(
+    "bw", "ｵﾌﾞｼﾞｪｸﾄを削除するか、ﾛﾑを拡張して空きを作ってください。");  // en: " Delete objects, or expand the
+                                                                    // ROM to make room."
+inline constexpr const char* EDIT_BANKS_FULL = QT_TRANSLATE_NOOP(
+    "bw", "どのﾃﾞｰﾀ ﾊﾞﾝｸにもこのﾘｽﾄの入る空きがありません。あと%uﾊﾞｲﾄ必要です。");  // en: "No data bank has room for
+                                                                          // this list: %u more bytes are needed."
 inline constexpr const char* EDIT_LIST_FULL = QT_TRANSLATE_NOOP(
     "bw", "ﾘｽﾄが255ﾊﾞｲﾄを%uﾊﾞｲﾄ超えてしまいます。");  // en: "The list would exceed 255 bytes by %u bytes."
 inline constexpr const char* EDIT_PAGES = QT_TRANSLATE_NOOP(

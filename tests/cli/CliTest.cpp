@@ -633,7 +633,24 @@ TEST(CliExpandTest, ExpandWritesTheExpandedImageOrSaysWhyNot) {
     CliRun info = RunTool({"info", out});
     EXPECT_NE(info.out.find(big ? "mapper 4 (expanded), 8 x 16 KiB" : "mapper 4 (expanded), 4 x 16 KiB"),
               std::string::npos);
+    // Every data bank is counted; the last one is still empty.
+    CliRun free = RunTool({"free", out});
+    EXPECT_NE(free.out.find(big ? "level data bank 13 $A000-$BFFF: 0 bytes used, 8192 bytes free"
+                                : "level data bank 5 $A000-$BFFF: 0 bytes used, 8192 bytes free"),
+              std::string::npos)
+        << free.out;
+    EXPECT_NE(free.out.find("all banks: "), std::string::npos);
   }
+
+  // Edits reach rooms whose lists the expansion moved into bank 2 (the fixture's rooms 00 and 20).
+  const std::string edited = folder.File("edited.nes");
+  CliRun edit = RunTool({"edit", out, "-o", edited, "--insert", "20", "0", "39 03", "--insert", "00", "0", "08 06",
+                         "--enemies"});
+  ASSERT_EQ(edit.code, 0) << edit.err;
+  EXPECT_EQ(RunTool({"objects", out, "20"}).out.find("39 03 "), std::string::npos);
+  EXPECT_NE(RunTool({"objects", edited, "20"}).out.find("39 03 "), std::string::npos);
+  EXPECT_EQ(RunTool({"objects", out, "00", "--enemies"}).out.find("08 06 "), std::string::npos);
+  EXPECT_NE(RunTool({"objects", edited, "00", "--enemies"}).out.find("08 06 "), std::string::npos);
 
   // The tool itself checks against the game: the fixture's program is not the game's.
   CliRun refused = RunTool({"expand", game, "-o", folder.File("no.nes")});

@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 
 #include "RomFixture.h"
 #include "emu/NesMachine.h"
 #include "rom/RomImage.h"
+#include "rom/LevelData.h"
+#include "rom/RoomEdits.h"
+#include "rom/SendObject.h"
 #include "rom/Texts.h"
 #include "rom/Workspace.h"
 
@@ -238,7 +243,9 @@ TEST_F(ExpansionTest, RefusalsNameTheirReason) {
     ExpandResult result = ExpandRom(rom, l, out, c.options);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, c.error);
-    if (c.message) EXPECT_EQ(result.message, c.message);
+    if (c.message) {
+      EXPECT_EQ(result.message, c.message);
+    }
     EXPECT_EQ(out.path, "untouched");
   }
   // Level data may differ: that is what users edit.
@@ -246,6 +253,214 @@ TEST_F(ExpansionTest, RefusalsNameTheirReason) {
   edited.At(0xA500) ^= 0x40;
   RomImage out;
   EXPECT_TRUE(ExpandRom(edited, layout, out).ok);
+}
+
+
+// Edits on an expanded image: lists in the CPU space and in data banks grow and shrink in their
+// own bank, a list with no room left in its bank moves to the first bank with room, and nothing
+// else changes on the way.
+class ExpandedEditsTest : public ExpansionTest {
+ protected:
+  void SetUp() override {
+    ExpansionTest::SetUp();
+    original = ws->rom;
+    Expand({});
+  }
+
+  void Expand(const ExpandOptions& options) {
+    ws->rom = original;
+    ws->rom = Expanded(options);
+    RebuildRoomTables(*ws);
+  }
+
+  static uint32_t Location(const Workspace& w, ListKind kind, RoomId room) {
+    return kind == TERRAIN_LIST ? TerrainDataAddress(w, room) : EnemyDataAddress(w, room);
+  }
+
+  // The fixture's rooms; the other pointer slots stay 0.
+  static constexpr RoomId ROOMS[] = {0x00, 0x01, 0x20, 0x21, 0x40, 0x60};
+
+  // Every room's lists as the game is given them: the list's bytes up to its end mark.
+  static std::map<std::pair<int, RoomId>, Bytes> AllLists(const Workspace& w) {
+    std::map<std::pair<int, RoomId>, Bytes> lists;
+    for (RoomId room : ROOMS) {
+      for (ListKind kind : {TERRAIN_LIST, ENEMY_LIST}) {
+        const ListSpan span = ListSpanOf(w, kind, room);
+        EXPECT_TRUE(span.valid) << int(room);
+        Bytes& bytes = lists[{kind, room}];
+        for (uint32_t i = 0; i < span.length; ++i) bytes.push_back(w.rom.At(span.start + i));
+      }
+    }
+    return lists;
+  }
+
+  // A room whose `kind` list lies in the CPU space (bank 1) or in a data bank.
+  RoomId RoomIn(ListKind kind, bool dataBank) const {
+    for (RoomId room : ROOMS) {
+      if ((Location(*ws, kind, room) >> 16 != 0) == dataBank) return room;
+    }
+    ADD_FAILURE() << "no such room";
+    return 0;
+  }
+
+  // Pointer slots of the fixture's empty rooms, which the tests may take over.
+  std::vector<uint32_t> UnusedSlots() const {
+    std::set<uint32_t> used;
+    for (RoomId room : ROOMS) used.insert(ws->tables.terrainTypeOffset[AreaTypeOf(room)] + RoomIndexOf(room));
+    std::vector<uint32_t> unused;
+    for (uint32_t slot = 0; slot < ROOM_POINTER_COUNT; ++slot) {
+      if (!used.count(slot)) unused.push_back(slot);
+    }
+    return unused;
+  }
+
+  // Leaves `keep` free bytes in `region`: an unused terrain slot takes a list of empty records
+  // behind its last list that ends `keep` bytes before the region's end.
+  void Fill(const LevelRegion& region, uint32_t slot, uint32_t keep) {
+    uint32_t from = RegionUseOf(*ws, region).usedEnd;
+    const uint32_t end = region.end - keep;  // one past the filler's end mark
+    if ((end - from - 3) % 2) ++from;        // header, two-byte records, end mark
+    for (uint32_t at = from; at + 1 < end; ++at) ws->rom.At(at) = 0x00;
+    ws->rom.At(end - 1) = TERRAIN_TERMINATOR;
+    ws->tables.terrainPointer[slot] = LocationAddress(from);
+    ws->tables.terrainBank[slot] = BankEntryOf(from);
+    WriteRoomTables(*ws);
+    RebuildRoomTables(*ws);
+    ASSERT_EQ(RegionUseOf(*ws, region).Free(), keep);
+  }
+
+  RomImage original;
+};
+
+TEST_F(ExpandedEditsTest, TheFreeSpaceCountsEveryDataBank) {
+  for (uint32_t kib : {64u, 128u}) {
+    SCOPED_TRACE(kib);
+    Expand({kib, true});
+    const FreeSpace space = FreeSpaceOf(*ws, RoomIn(TERRAIN_LIST, false));
+    EXPECT_EQ(space.regions, kib / 8 - 3);  // bank 1 and every data bank
+    EXPECT_GT(space.regionFree, (kib / 8 - 4) * PRG_BANK_SIZE - 1024);
+    EXPECT_EQ(space.largestFree, PRG_BANK_SIZE);  // the last data bank is untouched
+  }
+}
+
+TEST_F(ExpandedEditsTest, InsertAndDeleteStayInTheirBankAndLeaveTheOtherListsAlone) {
+  struct Case {
+    const char* name;
+    ListKind kind;
+    bool dataBank;
+    std::vector<uint8_t> record;
+  };
+  const Case cases[] = {
+      {"terrain in bank 1", TERRAIN_LIST, false, {0x47, 0x21}},
+      {"terrain in bank 2", TERRAIN_LIST, true, {0x47, 0x21}},
+      {"enemies in bank 1", ENEMY_LIST, false, {0x25, 0x06}},
+      {"enemies in bank 2", ENEMY_LIST, true, {0x25, 0x06}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RoomId room = RoomIn(c.kind, c.dataBank);
+    const uint32_t where = Location(*ws, c.kind, room);
+    const RoomTables tables = ws->tables;
+    auto lists = AllLists(*ws);
+    const auto before = lists;
+    const EditResult inserted = InsertObject(*ws, c.kind, room, 0, c.record);
+    ASSERT_TRUE(inserted.Done()) << EditResultMessage(inserted);
+    EXPECT_EQ(Location(*ws, c.kind, room), where);
+    const auto after = AllLists(*ws);
+    EXPECT_EQ(after.at({c.kind, room}).size(), lists.at({c.kind, room}).size() + c.record.size());
+    lists.erase({c.kind, room});
+    for (const auto& [key, bytes] : lists) EXPECT_EQ(after.at(key), bytes) << int(key.second);
+    ASSERT_TRUE(DeleteObjects(*ws, c.kind, room, {inserted.placed.at(0)}).Done());
+    EXPECT_EQ(AllLists(*ws), before);
+    EXPECT_EQ(ws->tables.terrainPointer, tables.terrainPointer);
+    EXPECT_EQ(ws->tables.enemyPointer, tables.enemyPointer);
+  }
+}
+
+TEST_F(ExpandedEditsTest, AListWithoutRoomInItsBankMovesToABankWithRoomAndTheGameReadsIt) {
+  const RoomId room = 0x20;  // the room the fixture loads first
+  ASSERT_EQ(Location(*ws, TERRAIN_LIST, room) >> 16, FIRST_DATA_BANK);
+  Fill(LevelRegionOf(*ws, TERRAIN_LIST, room), UnusedSlots().at(0), 1);
+  auto lists = AllLists(*ws);
+  const EditResult inserted = InsertObject(*ws, TERRAIN_LIST, room, 0, {0x47, 0x21});
+  ASSERT_TRUE(inserted.Done()) << EditResultMessage(inserted);
+
+  // Bank 1 came first in the search, with room enough.
+  const uint32_t moved = Location(*ws, TERRAIN_LIST, room);
+  EXPECT_EQ(moved >> 16, 0u);
+  EXPECT_EQ(LevelRegionOf(*ws, TERRAIN_LIST, room).begin, DATA_BANK_WINDOW);
+  const auto after = AllLists(*ws);
+  Bytes grown = lists.at({TERRAIN_LIST, room});
+  grown.insert(grown.begin() + 2 + 2 * inserted.placed.at(0), {0x47, 0x21});
+  EXPECT_EQ(after.at({TERRAIN_LIST, room}), grown);
+  lists.erase({TERRAIN_LIST, room});
+  for (const auto& [key, bytes] : lists) EXPECT_EQ(after.at(key), bytes) << int(key.second);
+  // The tables in the image say so, and the game's copy routine hands the list over.
+  auto reread = std::make_unique<Workspace>();
+  reread->rom = ws->rom;
+  RebuildRoomTables(*reread);
+  EXPECT_EQ(Location(*reread, TERRAIN_LIST, room), moved);
+  const PlayRun run = RunFrames(ws->rom, 4);
+  EXPECT_EQ(RamBytes(run, TERRAIN_COPY, grown.size()), grown);
+}
+
+TEST_F(ExpandedEditsTest, ListsGrowIntoLaterBanksAndRefuseWhenNoBankHasRoom) {
+  const RoomId room = RoomIn(TERRAIN_LIST, false);
+  const std::vector<uint32_t> slots = UnusedSlots();
+  const std::vector<LevelRegion> regions = LevelRegions(ws->rom);
+  ASSERT_EQ(regions.size(), 5u);
+  ASSERT_GE(slots.size(), regions.size());
+  // Bank 1 and bank 2 full: the list goes to bank 3.
+  Fill(regions[0], slots[0], 0);
+  Fill(regions[1], slots[1], 0);
+  ASSERT_TRUE(InsertObject(*ws, TERRAIN_LIST, room, 0, {0x47, 0x21}).Done());
+  EXPECT_EQ(Location(*ws, TERRAIN_LIST, room), MakeListLocation(3, DATA_BANK_WINDOW));
+
+  // Every bank with fewer free bytes than the list needs: refused, nothing changed.
+  const uint32_t length = ListSpanOf(*ws, TERRAIN_LIST, room).length;
+  Fill(regions[2], slots[2], 0);
+  Fill(regions[3], slots[3], length - 2);
+  Fill(regions[4], slots[4], length - 1);
+  const std::string before = RomFileBytes(ws->rom);
+  const EditResult refused = InsertObject(*ws, TERRAIN_LIST, room, 0, {0x47, 0x21});
+  EXPECT_EQ(refused.code, EDIT_BANKS_FULL);
+  EXPECT_EQ(refused.missing, 2u);  // bank 5 lacks the least
+  EXPECT_EQ(EditResultMessage(refused), "どのﾃﾞｰﾀ ﾊﾞﾝｸにもこのﾘｽﾄの入る空きがありません。あと2ﾊﾞｲﾄ必要です。");
+  EXPECT_TRUE(RomFileBytes(ws->rom) == before);
+}
+
+TEST_F(ExpandedEditsTest, SendingBetweenBanksMovesTheRecordAndBackAgain) {
+  for (ListKind kind : {TERRAIN_LIST, ENEMY_LIST}) {
+    SCOPED_TRACE(kind);
+    const RoomId plain = RoomIn(kind, false);
+    const RoomId banked = RoomIn(kind, true);
+    auto lists = AllLists(*ws);
+    // A record that can move: found by trying, as the user would.
+    int32_t sent = -1;
+    for (int32_t index = 0; index < 40 && sent != SEND_DONE; ++index) {
+      sent = kind == TERRAIN_LIST ? SendTerrainObject(*ws, plain, index, banked, 0)
+                                  : SendEnemyObject(*ws, plain, index, banked, 0);
+    }
+    ASSERT_EQ(sent, SEND_DONE);
+    const auto after = AllLists(*ws);
+    EXPECT_EQ(after.at({kind, plain}).size() + after.at({kind, banked}).size(),
+              lists.at({kind, plain}).size() + lists.at({kind, banked}).size());
+    EXPECT_LT(after.at({kind, plain}).size(), lists.at({kind, plain}).size());
+    for (const auto& [key, bytes] : lists) {
+      if (key != std::make_pair(int(kind), plain) && key != std::make_pair(int(kind), banked)) {
+        EXPECT_EQ(after.at(key), bytes) << int(key.second);
+      }
+    }
+    // And from the data bank back into bank 1.
+    sent = -1;
+    for (int32_t index = 0; index < 40 && sent != SEND_DONE; ++index) {
+      sent = kind == TERRAIN_LIST ? SendTerrainObject(*ws, banked, index, plain, 0)
+                                  : SendEnemyObject(*ws, banked, index, plain, 0);
+    }
+    EXPECT_EQ(sent, SEND_DONE);
+    const auto back = AllLists(*ws);
+    EXPECT_EQ(back.at({kind, banked}).size(), lists.at({kind, banked}).size());
+  }
 }
 
 }  // namespace

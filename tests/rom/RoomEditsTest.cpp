@@ -197,7 +197,7 @@ TEST(RoomEditsTest, FullRegionAndFullListAreRefusedWithTheMissingBytes) {
   EditResult refused = InsertObject(*ws, ENEMY_LIST, ROOM, 0, {0x6E, 0x22, 0x01});
   EXPECT_EQ(refused.code, EDIT_REGION_FULL);
   EXPECT_EQ(refused.missing, 3u);
-  EXPECT_EQ(EditResultMessage(refused), "ﾃﾞｰﾀ領域の空きが足りません。あと3ﾊﾞｲﾄ必要です。");
+  EXPECT_EQ(EditResultMessage(refused), "ﾃﾞｰﾀ領域の空きが足りません。あと3ﾊﾞｲﾄ必要です。ｵﾌﾞｼﾞｪｸﾄを削除するか、ﾛﾑを拡張して空きを作ってください。");
   guard.ExpectUnchanged();
   // A page-skip that a paste would need counts too.
   ObjectClip clip{TERRAIN_LIST, {{0, {0x10, 0x00}}}};
