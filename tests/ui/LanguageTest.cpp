@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -412,6 +414,42 @@ TEST(Language, JapaneseIsTheProgramsOwnAndEnglishReplacesIt) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("キャンセル"));
   UninstallLanguage();
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// The start takes --lang, else the stored choice, and with it Qt's own texts: Japanese through
+// Qt's translations, and none left over in English.
+TEST(Language, TheStartLanguageBringsQtsOwnTexts) {
+  TemporaryFolder folder;
+  SettingsStore store{folder.File("settings.reg")};
+  const bool qtJapanese =
+      QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm"));
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* stored;
+    Language expected;
+  };
+  const Case cases[] = {
+      {{"game.nes", "--lang", "ja"}, "en", Language::Japanese},
+      {{"--lang=en", "game.nes"}, "ja", Language::English},
+      {{"game.nes"}, "ja", Language::Japanese},
+      {{"game.nes"}, "en", Language::English},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + " stored " + c.stored);
+    ASSERT_TRUE(WriteSettingText(store, LANGUAGE_SETTING, c.stored));
+    std::vector<std::string> arguments = c.arguments;
+    EXPECT_EQ(InstallStartLanguage(arguments, store), c.expected);
+    EXPECT_EQ(arguments, std::vector<std::string>{"game.nes"});
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    if (c.expected == Language::English) {
+      EXPECT_EQ(cancel, QStringLiteral("Cancel"));
+      EXPECT_STREQ(Tr("開く"), "Open");
+    } else {
+      if (qtJapanese) EXPECT_EQ(cancel, QString::fromUtf8("キャンセル"));
+      EXPECT_STREQ(Tr("開く"), "開く");
+    }
+  }
+  UninstallLanguage();
 }
 
 // The options sheet stores a changed language only, and the frame shows it at once: menus,
