@@ -204,15 +204,15 @@ std::set<std::string> MarkedConstantNames() {
   return names;
 }
 
-// A marked text reaches the user only through Tr() or Text(): handed straight to a Qt string,
-// a widget, the log, a stream or used as a format, it would stay Japanese in English.
+// A marked text reaches the user only through Tr() or Text(): handed straight to a Qt or C++
+// string, a widget, the log, a stream or used as a format, it would stay Japanese in English.
 TEST(Translations, MarkedTextsAreShownOnlyThroughTheTranslation) {
   std::set<std::string> names = MarkedConstantNames();
   ASSERT_GT(names.size(), 1u);
   std::string alternatives;
   for (const std::string& name : names) alternatives += (alternatives.empty() ? "" : "|") + name;
   const std::regex BYPASS(
-      "(?:(?:fromUtf8|fromStdString|fromLatin1|QLatin1String|Format|LogEvent|LogWrite|setText|setWindowTitle|addItem|"
+      "(?:(?:fromUtf8|fromStdString|fromLatin1|QLatin1String|string|Format|LogEvent|LogWrite|setText|setWindowTitle|addItem|"
       "addTab|setToolTip|setTitle|setPlaceholderText|setStatusTip)\\(|<<)\\s*(?:\\w+::)*(?:" +
       alternatives + ")\\b");
   std::string bypasses;

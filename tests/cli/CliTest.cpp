@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -534,7 +535,14 @@ TEST_F(CliTest, ObjectNamesAndMessagesFollowTheLanguage) {
   CliRun terrain = RunTool({"objects", rom, "20"});
   CliRun enemies = RunTool({"objects", rom, "20", "--enemies"});
   CliRun missing = RunTool({"info", folder.File("none.nes")});
+  CliRun strings = RunTool({"strings", rom});
+  CliRun loops = RunTool({"loops", rom});
   UninstallLanguage();
+  // The dialogs' labels of the strings and the loop fields, too.
+  for (const CliRun* run : {&strings, &loops}) {
+    EXPECT_EQ(run->code, 0) << run->err;
+    EXPECT_TRUE(std::all_of(run->out.begin(), run->out.end(), [](char c) { return (c & 0x80) == 0; })) << run->out;
+  }
   for (const char* expected : {"? block (power-up)", "Brick block (10 coins)", "Athletic platform (cannon) of length 2"}) {
     EXPECT_NE(terrain.out.find(expected), std::string::npos) << terrain.out;
   }

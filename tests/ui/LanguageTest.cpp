@@ -22,6 +22,7 @@
 
 #include <gtest/gtest-spi.h>
 
+#include "ControlAccess.h"
 #include "FrameFixture.h"
 #include "app/core/Commands.h"
 #include "app/core/Language.h"
@@ -342,6 +343,16 @@ TEST_F(EnglishTest, PatchRecoveryAndRefusalsAreEnglish) {
   frame->DoCommand(CMD_APPLY_PATCH);
   EXPECT_TRUE(state->ws->rom.path.empty());
   ExpectEnglishAndWhole(*frame, "a patched image");
+
+  // A loop field that is no hexadecimal number: its label in the refusal.
+  WhenModal([](QDialog& dialog) {
+    Type(dialog, 2056, "zz");
+    Click(dialog, "1");
+    CloseDialog(dialog);
+  });
+  frame->DoCommand(CMD_LOOPS);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(std::string(Tr(messages.back())).find("World"), 0u) << messages.back();
 
   // A refused write, as the log tells it.
   state->ws->views.editRefused(texts::REFUSED_CAPACITY);
