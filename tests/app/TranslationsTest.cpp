@@ -224,6 +224,15 @@ TEST(Translations, MarkedTextsAreShownOnlyThroughTheTranslation) {
       for (std::sregex_iterator it(text.begin(), text.end(), BYPASS), end; it != end; ++it) {
         bypasses += "  " + entry.path().filename().string() + ": " + it->str() + "\n";
       }
+      // A text looked up in a table of marked texts is translated where it is looked up.
+      for (size_t at = text.find("TextOf("); at != std::string::npos; at = text.find("TextOf(", at + 1)) {
+        size_t start = text.find_last_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_:", at - 1) + 1;
+        std::string before = text.substr(start >= 5 ? start - 5 : 0, start >= 5 ? 5 : start);
+        bool definition = start >= 12 && text.compare(start - 12, 12, "const char* ") == 0;
+        if (!definition && before.find("Tr(") == std::string::npos && before.find("Text(") == std::string::npos) {
+          bypasses += "  " + entry.path().filename().string() + ": " + text.substr(start, at + 7 - start) + "...\n";
+        }
+      }
     }
   }
   EXPECT_TRUE(bypasses.empty()) << "marked texts used without Tr() or Text():\n" << bypasses;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QStyleOptionComboBox>
 #include <QComboBox>
@@ -402,6 +403,27 @@ TEST_F(EnglishTest, WindowsStatusBarAndPlayStatusAreEnglish) {
   ExpectEnglishAndWhole(*frame->EmulatorFrame(), "emulator while paused and muted");
   frame->DoCommand(CMD_MUTE);
   frame->DoCommand(CMD_STOP);
+}
+
+// The object view's popups: its own menu, and the choice between objects that share a cell.
+TEST_F(EnglishTest, TheObjectViewsPopupsAreEnglish) {
+  ObjectViewWindow& view = *frame->ObjectView();
+  const QPoint cell(21 + 16 * 3 + 8, 35 + 16 * 5 + 8);  // column 3, row 5 of the first page shown
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell), QPointF(view.mapToGlobal(cell)), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(cell), QPointF(view.mapToGlobal(cell)), button,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &release);
+  }
+  ASSERT_FALSE(popups.empty());
+  for (const std::vector<PopupMenuItem>& items : popups) {
+    for (const PopupMenuItem& item : items) {
+      EXPECT_FALSE(HasJapanese(QString::fromStdString(item.text))) << item.text;
+    }
+  }
+  EXPECT_EQ(popups[0][0].text, "&Switch Edit Mode") << popups[0][0].text;
 }
 
 TEST_F(EnglishTest, ObjectNamesDescriptionsAndMessagesAreEnglish) {
