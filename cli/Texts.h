@@ -1,6 +1,7 @@
 #pragma once
-// The command-line tool's own texts: its help, its usage lines and the driver's refusals. The
-// arguments' names (ROM, ROOM, -o FILE.png, ...) are the same in both languages, as typed.
+// The command-line tool's own texts: its help, its usage lines and its refusals (the editor's
+// messages and names come from the other layers). The arguments' names (ROM, ROOM,
+// -o FILE.png, ...) are the same in both languages, as typed.
 
 #include "rom/Translate.h"
 
