@@ -270,7 +270,13 @@ TEST_P(BothLanguagesTest, EveryDialogShowsItsTextsWhole) {
       {"version", CMD_VERSION, EDIT_TERRAIN, nullptr},
       {"terrain edit", CMD_EDIT_OBJECT, EDIT_TERRAIN, nullptr},
       {"enemy edit", CMD_EDIT_OBJECT, EDIT_ENEMIES, nullptr},
-      {"enemy edit, a room transfer", CMD_EDIT_OBJECT, EDIT_ENEMIES, nullptr, 2},
+      {"enemy edit, a room transfer", CMD_EDIT_OBJECT, EDIT_ENEMIES,
+       [](QDialog& dialog, Language language) {
+         // The preview of the destination widens the dialog.
+         ClickButton(dialog, 2102);
+         ExpectShownWhole(dialog, "enemy edit with its preview", language);
+       },
+       2},
       {"send object", CMD_SEND_OBJECT, EDIT_TERRAIN, nullptr},
       {"map export", CMD_EXPORT_MAP, EDIT_TERRAIN, nullptr},
   };
