@@ -484,7 +484,9 @@ TEST(Language, TheStartLanguageBringsQtsOwnTexts) {
       EXPECT_EQ(cancel, QStringLiteral("Cancel"));
       EXPECT_STREQ(Tr("開く"), "Open");
     } else {
-      if (qtJapanese) EXPECT_EQ(cancel, QString::fromUtf8("キャンセル"));
+      if (qtJapanese) {
+        EXPECT_EQ(cancel, QString::fromUtf8("キャンセル"));
+      }
       EXPECT_STREQ(Tr("開く"), "開く");
     }
   }
