@@ -30,6 +30,9 @@ struct CommandContext {
   std::ostream& err;
 };
 
+/// Prints the usage line of every form of the command `name`, in the chosen language.
+void PrintUsage(std::ostream& err, const std::string& name);
+
 /// Prints "brickwright-cli: <what>: <reason>" on the error stream; returns exit code 1.
 int Fail(const CommandContext& context, const std::string& what, const std::string& reason);
 
@@ -60,8 +63,7 @@ int CommandEdit(const CommandContext& context);
 /// The arguments of edit, for its usage line.
 inline constexpr const char* EDIT_USAGE =
     "ROM -o OUT.nes [--delete ROOM INDEX] [--insert ROOM PAGE BYTES] [--paste ROOM PAGE TEXT] "
-    "[--insert-page ROOM P] [--remove-page ROOM P [--delete-objects]]... (--enemies after --delete, --insert or "
-    "--paste works on the enemy list)";
+    "[--insert-page ROOM P] [--remove-page ROOM P [--delete-objects]]...";
 int CommandPlay(const CommandContext& context);
 int CommandPatch(const CommandContext& context);
 int CommandExpand(const CommandContext& context);

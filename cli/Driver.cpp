@@ -4,6 +4,10 @@
 #include <functional>
 
 #include "Commands.h"
+#include "Texts.h"
+#include "app/core/Language.h"
+#include "i18n/Translations.h"
+#include "rom/Format.h"
 #include "rom/Translate.h"
 
 namespace bw::cli {
@@ -15,54 +19,47 @@ struct Command {
   const char* usage;  // arguments after the name
   size_t positionalCount;
   const char* options;  // accepted flags, space-separated ("-o" for an output file)
-  const char* summary;
+  const char* summary;  // marked text
   int (*run)(const CommandContext&);
 };
 
 // Every command the tool knows, in the order --help lists them.
 constexpr Command COMMANDS[] = {
-    {"info", "ROM", 1, "", "header facts, trainer and the number of worlds", CommandInfo},
-    {"rooms", "ROM", 1, "", "the room list as the room selection shows it, and every room's data", CommandRooms},
-    {"strings", "ROM", 1, "", "the game's twenty text strings, decoded as the string dialog shows them",
-     CommandStrings},
-    {"loops", "ROM", 1, "", "the castle loop tables in the loop dialog's hexadecimal form", CommandLoops},
-    {"objects", "ROM ROOM [--enemies]", 2, "--enemies",
-     "a room's terrain (or enemy) objects as the object list shows them", CommandObjects},
-    {"render", "ROM ROOM PAGE -o FILE.png [--no-sprites]", 3, "-o --no-sprites",
-     "the 256 x 224 picture of one page, as the object view shows it", CommandRender},
+    {"info", "ROM", 1, "", clitexts::SUMMARY_INFO, CommandInfo},
+    {"rooms", "ROM", 1, "", clitexts::SUMMARY_ROOMS, CommandRooms},
+    {"strings", "ROM", 1, "", clitexts::SUMMARY_STRINGS, CommandStrings},
+    {"loops", "ROM", 1, "", clitexts::SUMMARY_LOOPS, CommandLoops},
+    {"objects", "ROM ROOM [--enemies]", 2, "--enemies", clitexts::SUMMARY_OBJECTS, CommandObjects},
+    {"render", "ROM ROOM PAGE -o FILE.png [--no-sprites]", 3, "-o --no-sprites", clitexts::SUMMARY_RENDER,
+     CommandRender},
     {"map", "ROM ROOM -o FILE.png [--grid] [--marks] [--no-sprites]", 2, "-o --grid --marks --no-sprites",
-     "every page of the room side by side (--marks adds the rows 13-15 band)", CommandMap},
-    {"free", "ROM", 1, "", "the free bytes of the level data and every room's list sizes", CommandFree},
-    {"edit", EDIT_USAGE, 0, "*",
-     "deletes, inserts and pastes objects and inserts or removes pages, in order; writes OUT.nes only when all "
-     "succeed",
-     CommandEdit},
+     clitexts::SUMMARY_MAP, CommandMap},
+    {"free", "ROM", 1, "", clitexts::SUMMARY_FREE, CommandFree},
+    {"edit", EDIT_USAGE, 0, "*", clitexts::SUMMARY_EDIT, CommandEdit},
     {"play",
      "ROM WHERE [--page P | --halfway] [--frames N] [--input FILE] [--state small|big|fire] [--second-quest] "
      "-o LAST.png [--ram RAM.bin] [--wav OUT.wav]",
-     2, "-o --page= --halfway --frames= --input= --state= --second-quest --ram= --wav=",
-     "a test play without a window, as the editor starts it; writes the last frame (and the RAM, the sound)",
+     2, "-o --page= --halfway --frames= --input= --state= --second-quest --ram= --wav=", clitexts::SUMMARY_PLAY,
      CommandPlay},
-    {"patch", "create ORIGINAL EDITED -o OUT.bps|OUT.ips", 3, "-o",
-     "writes the differences of EDITED from ORIGINAL as a BPS or IPS patch", CommandPatch},
-    {"patch", "apply ORIGINAL PATCH -o OUT.nes", 3, "-o", "writes ORIGINAL with the patch applied", CommandPatch},
-    {"expand", "ROM -o OUT.nes [--128k] [--ines1]", 1, "-o --128k --ines1",
-     "the image as a mapper-4 cartridge (64 KiB PRG, or 128) with room for levels", CommandExpand},
+    {"patch", "create ORIGINAL EDITED -o OUT.bps|OUT.ips", 3, "-o", clitexts::SUMMARY_PATCH_CREATE, CommandPatch},
+    {"patch", "apply ORIGINAL PATCH -o OUT.nes", 3, "-o", clitexts::SUMMARY_PATCH_APPLY, CommandPatch},
+    {"expand", "ROM -o OUT.nes [--128k] [--ines1]", 1, "-o --128k --ines1", clitexts::SUMMARY_EXPAND,
+     CommandExpand},
 };
 
+std::string UsageLine(const Command& command) {
+  return Format(Tr(clitexts::USAGE_COMMAND), command.name, command.usage) + "\n";
+}
+
 void PrintHelp(std::ostream& out) {
-  out << "usage: brickwright-cli COMMAND ARGUMENTS...\n\ncommands:\n";
+  out << Tr(clitexts::USAGE_TOOL) << "\n\n" << Tr(clitexts::HELP_COMMANDS) << "\n";
   for (const Command& command : COMMANDS) {
     std::string line = std::string(command.name) + " " + command.usage;
     // A long usage line puts its summary on the next line, in the summary column.
     std::string gap = line.size() < 44 ? std::string(44 - line.size(), ' ') : "\n" + std::string(46, ' ');
-    out << "  " << line << gap << command.summary << "\n";
+    out << "  " << line << gap << Tr(command.summary) << "\n";
   }
-  out << "\nROM is an iNES image of the game; ROOM is a hexadecimal room id (e.g. 25); PAGE is 0-255.\n"
-         "WHERE is a level as the room list names it (e.g. 5-3) or a room id. An input FILE has a line\n"
-         "per frame with the buttons held (A B Select Start Up Down Left Right, or U D L R; - for none).\n";
-  out << "--lang ja|en anywhere chooses the language of names and messages (default: the editor's choice,\n"
-         "else the system's locale).\n";
+  out << "\n" << Tr(clitexts::HELP_ARGUMENTS) << "\n" << Tr(clitexts::HELP_LANGUAGE) << "\n";
 }
 
 }  // namespace
@@ -82,6 +79,25 @@ int Fail(const CommandContext& context, const std::string& what, const std::stri
   return 1;
 }
 
+void PrintUsage(std::ostream& err, const std::string& name) {
+  for (const Command& command : COMMANDS) {
+    if (name == command.name) err << UsageLine(command);
+  }
+}
+
+int RunTool(std::vector<std::string> args, const std::string& storedLanguage, const std::string& systemLocale,
+            std::ostream& out, std::ostream& err) {
+  const std::string option = TakeLanguageOption(args);
+  // A bad --lang is refused in the language the other rules choose.
+  InstallLanguage(ChooseLanguage(option, storedLanguage, systemLocale));
+  Language chosen;
+  if (!option.empty() && !ParseLanguageCode(option, chosen)) {
+    err << "brickwright-cli: " << Tr(clitexts::BAD_LANGUAGE) << "\n";
+    return 2;
+  }
+  return RunCli(args, out, err);
+}
+
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     PrintHelp(args.empty() ? err : out);
@@ -92,7 +108,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   std::string usages;
   for (const Command& candidate : COMMANDS) {
     if (args[0] != candidate.name) continue;
-    usages += std::string("usage: brickwright-cli ") + candidate.name + " " + candidate.usage + "\n";
+    usages += UsageLine(candidate);
     std::string word = std::string(candidate.usage).substr(0, std::string(candidate.usage).find(' '));
     bool isAction = std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     if (!isAction || (args.size() > 1 && args[1] == word)) command = &candidate;
@@ -101,7 +117,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!usages.empty()) {
       err << usages;
     } else {
-      err << "brickwright-cli: unknown command \"" << args[0] << "\" (see --help)\n";
+      err << "brickwright-cli: " << Format(Tr(clitexts::UNKNOWN_COMMAND), args[0].c_str()) << "\n";
     }
     return 2;
   }
@@ -118,13 +134,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const bool valued = arg.size() > 2 && accepted.find(" " + arg + "= ") != std::string::npos;
     if (valued) {
       if (i + 1 >= args.size()) {
-        err << "brickwright-cli: " << arg << " needs a value\n";
+        err << "brickwright-cli: " << Format(Tr(clitexts::OPTION_NEEDS_VALUE), arg.c_str()) << "\n";
         return 2;
       }
       parsed.values[arg] = args[++i];
     } else if (arg == "-o" || arg == "--output") {
       if (i + 1 >= args.size()) {
-        err << "brickwright-cli: " << arg << " needs a file name\n";
+        err << "brickwright-cli: " << Format(Tr(clitexts::OPTION_NEEDS_FILE), arg.c_str()) << "\n";
         return 2;
       }
       parsed.output = args[++i];
@@ -138,7 +154,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   for (const std::string& flag : parsed.flags)
     optionsOk = optionsOk && accepted.find(" " + flag + " ") != std::string::npos;
   if (parsed.positional.size() != command->positionalCount || !optionsOk) {
-    err << "usage: brickwright-cli " << command->name << " " << command->usage << "\n";
+    err << UsageLine(*command);
     return 2;
   }
   return command->run(CommandContext{parsed, out, err});

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Commands.h"
+#include "Texts.h"
 #include "rom/Format.h"
 #include "rom/LevelData.h"
 #include "rom/RoomEdits.h"
@@ -101,7 +102,7 @@ bool Apply(const CommandContext& context, Workspace& ws, const Operation& operat
   } else if (name == "--insert") {
     std::vector<uint8_t> bytes;
     if (!ParseHexBytes(operation.values[2], bytes)) {
-      Fail(context, operation.Text(), "not hexadecimal bytes (e.g. \"39 03\")");
+      Fail(context, operation.Text(), clitexts::NOT_HEX_BYTES);
       return false;
     }
     result = InsertObject(ws, kind, room, number, bytes);
@@ -159,7 +160,7 @@ int CommandEdit(const CommandContext& context) {
   std::vector<Operation> operations;
   const std::vector<std::string>& raw = context.args.raw;
   if (raw.empty() || raw[0].empty() || raw[0][0] == '-' || !ParseEditArgs(context, output, operations)) {
-    context.err << "usage: brickwright-cli edit " << EDIT_USAGE << "\n";
+    PrintUsage(context.err, "edit");
     return 2;
   }
   CommandArgs romOnly;
@@ -170,7 +171,7 @@ int CommandEdit(const CommandContext& context) {
   for (const Operation& operation : operations) {
     if (!Apply(context, *ws, operation)) return 1;  // nothing is written
   }
-  if (!SaveRomImage(ws->rom, output)) return Fail(context, output, "cannot write the file");
+  if (!SaveRomImage(ws->rom, output)) return Fail(context, output, clitexts::CANNOT_WRITE_FILE);
   context.out << "wrote " << output << "\n";
   return 0;
 }

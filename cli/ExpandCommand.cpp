@@ -1,12 +1,13 @@
 // expand: the image as a larger cartridge with room for levels.
 
 #include "Commands.h"
+#include "Texts.h"
 #include "rom/Expansion.h"
 
 namespace bw::cli {
 
 int ExpandImage(const CommandContext& context, const GameLayout& layout) {
-  if (context.args.output.empty()) return Fail(context, "expand", "needs -o OUT.nes");
+  if (context.args.output.empty()) return Fail(context, "expand", clitexts::NEEDS_OUTPUT_IMAGE);
   auto ws = OpenImage(context);
   if (!ws) return 1;
   ExpandOptions options;
@@ -15,7 +16,7 @@ int ExpandImage(const CommandContext& context, const GameLayout& layout) {
   RomImage expanded;
   ExpandResult result = ExpandRom(ws->rom, layout, expanded, options);
   if (!result.ok) return Fail(context, ws->rom.path, result.message);
-  if (!SaveRomImage(expanded, context.args.output)) return Fail(context, context.args.output, "cannot write the file");
+  if (!SaveRomImage(expanded, context.args.output)) return Fail(context, context.args.output, clitexts::CANNOT_WRITE_FILE);
   context.out << result.message << "\n";
   return 0;
 }

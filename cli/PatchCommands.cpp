@@ -1,6 +1,7 @@
 // patch: sharing a level as the differences from an unmodified original.
 
 #include "Commands.h"
+#include "Texts.h"
 #include "rom/AtomicFile.h"
 #include "rom/Patches.h"
 
@@ -10,7 +11,7 @@ int CommandPatch(const CommandContext& context) {
   const std::vector<std::string>& args = context.args.positional;
   const std::string& action = args[0];
   const std::string& output = context.args.output;
-  if (output.empty()) return Fail(context, "patch " + action, "-o names the file to write");
+  if (output.empty()) return Fail(context, "patch " + action, clitexts::NEEDS_OUTPUT_FILE);
   if (action == "create") {
     std::string original, edited;
     if (!ReadWholeFile(args[1], original)) return Fail(context, args[1], PatchErrorText(PatchError::ReadFailed));
@@ -31,7 +32,7 @@ int CommandPatch(const CommandContext& context) {
     if (!WriteFileAtomically(output, patched)) return Fail(context, output, PatchErrorText(PatchError::WriteFailed));
     return 0;
   }
-  return Fail(context, "patch " + action, "the action is create or apply");
+  return Fail(context, "patch " + action, clitexts::PATCH_ACTIONS);
 }
 
 }  // namespace bw::cli

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Commands.h"
+#include "Texts.h"
 #include "app/core/LivePlay.h"
 #include "emu/HeadlessPlay.h"
 #include "emu/TestPlay.h"
@@ -46,7 +47,7 @@ bool SelectWhere(const CommandContext& context, Workspace& ws, const std::string
   }
   uint32_t world = 0, area = 0;
   if (!ParseNumber(where.substr(0, dash), 255, world) || !ParseNumber(where.substr(dash + 1), 255, area)) {
-    return Refuse(context, "level " + where, "not a level (world-area, e.g. 5-3) nor a room id");
+    return Refuse(context, "level " + where, clitexts::NOT_A_LEVEL);
   }
   for (const RoomListEntry& entry : BuildRoomList(ws)) {
     if (entry.depth == 0 && uint32_t(entry.world + 1) == world && uint32_t(entry.areaInWorld + 1) == area) {
@@ -54,7 +55,7 @@ bool SelectWhere(const CommandContext& context, Workspace& ws, const std::string
       return true;
     }
   }
-  return Refuse(context, "level " + where, "the room list of this image has no such level (see the rooms command)");
+  return Refuse(context, "level " + where, clitexts::NO_SUCH_LEVEL);
 }
 
 bool ReadPlayOptions(const CommandContext& context, const Workspace& ws, TestPlaySettings& settings, HeadlessRun& run) {
@@ -63,7 +64,7 @@ bool ReadPlayOptions(const CommandContext& context, const Workspace& ws, TestPla
     const char* names[] = {"small", "big", "fire"};
     auto found = std::find(std::begin(names), std::end(names), *state);
     if (found == std::end(names))
-      return Refuse(context, "--state " + *state, "not a player state (small, big or fire)");
+      return Refuse(context, "--state " + *state, clitexts::NOT_A_PLAYER_STATE);
     settings.playerState = uint8_t(found - std::begin(names));
   }
   settings.secondQuest = args.HasFlag("--second-quest") ? 1 : 0;
@@ -75,14 +76,14 @@ bool ReadPlayOptions(const CommandContext& context, const Workspace& ws, TestPla
   }
   if (const std::string* input = args.Value("--input")) {
     std::ifstream file(*input, std::ios::binary);
-    if (!file) return Refuse(context, *input, "cannot read the input file");
+    if (!file) return Refuse(context, *input, clitexts::CANNOT_READ_INPUT);
     std::ostringstream text;
     text << file.rdbuf();
     std::string error;
     if (!ParsePlayInput(text.str(), run.buttons, error)) return Refuse(context, *input, error);
   }
   if (args.HasFlag("--halfway") && ws.editor.isSubRoom) {
-    return Refuse(context, "--halfway", "only an area's own room has a halfway page");
+    return Refuse(context, "--halfway", clitexts::HALFWAY_ONLY_AREA_ROOM);
   }
   return true;
 }
@@ -92,7 +93,7 @@ bool WriteWav(const CommandContext& context, const std::string& path, const std:
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   file.close();
-  if (!file) return Refuse(context, path, "cannot write the WAV file");
+  if (!file) return Refuse(context, path, clitexts::CANNOT_WRITE_WAV);
   return true;
 }
 
@@ -100,7 +101,7 @@ bool WriteRam(const CommandContext& context, const std::string& path, const NesM
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(machine.memory.data()), RAM_SIZE);
   file.close();
-  if (!file) return Refuse(context, path, "cannot write the RAM file");
+  if (!file) return Refuse(context, path, clitexts::CANNOT_WRITE_RAM);
   return true;
 }
 
@@ -110,8 +111,7 @@ int CommandPlay(const CommandContext& context) {
   const CommandArgs& args = context.args;
   const std::string* pageText = args.Value("--page");
   if (args.output.empty() || (pageText && args.HasFlag("--halfway"))) {
-    context.err << "usage: brickwright-cli play ROM WHERE [--page P | --halfway] [--frames N] [--input FILE] "
-                   "[--state small|big|fire] [--second-quest] -o LAST.png [--ram RAM.bin] [--wav OUT.wav]\n";
+    PrintUsage(context.err, "play");
     return 2;
   }
   auto ws = OpenImage(context);
@@ -122,7 +122,7 @@ int CommandPlay(const CommandContext& context) {
   if (!ReadPlayOptions(context, *ws, settings, run)) return 1;
   uint32_t page = ws->editor.entryPage;
   if (pageText && !ParseNumber(*pageText, 255, page))
-    return Fail(context, "--page " + *pageText, "not a page number (0-255)");
+    return Fail(context, "--page " + *pageText, clitexts::NOT_A_PAGE);
 
   // As the editor's commands choose it: the entry page, a given page, or the game's halfway page.
   if (args.HasFlag("--halfway")) page = TestPlayStartPage(*ws, settings, 0, true);
@@ -131,7 +131,7 @@ int CommandPlay(const CommandContext& context) {
   NesInit(*machine);
   DecodePatternTables(*machine, ws->rom.chr.data(), CHR_SIZE);
   if (!StartTestPlay(*machine, *ws, settings, uint8_t(page), std::nullopt)) {
-    return Fail(context, args.positional[0], "the test play could not be started");
+    return Fail(context, args.positional[0], clitexts::PLAY_NOT_STARTED);
   }
   // With --wav the audio unit mixes, and each frame's samples are collected (48 kHz, mono).
   const std::string* wav = args.Value("--wav");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "Texts.h"
 #include "app/core/ObjectViewSurface.h"
 #include "app/core/RoomMap.h"
 #include "emu/RoomRenderer.h"
@@ -45,16 +46,16 @@ std::unique_ptr<NesMachine> PrepareRendering(Workspace& ws, RoomId room) {
 bool ParsePage(const CommandContext& context, const std::string& text, uint32_t& page) {
   bool digits = !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
   if (!digits || std::stoul(text) > LAST_PAGE) {
-    Fail(context, "page " + text, "not a page number (0-255)");
+    Fail(context, "page " + text, clitexts::NOT_A_PAGE);
     return false;
   }
   page = uint32_t(std::stoul(text));
   return true;
 }
 
-bool RequireOutput(const CommandContext& context, const char* usage) {
+bool RequireOutput(const CommandContext& context, const char* command) {
   if (!context.args.output.empty()) return true;
-  context.err << "usage: brickwright-cli " << usage << "\n";
+  PrintUsage(context.err, command);
   return false;
 }
 
@@ -86,7 +87,7 @@ bool WritePngFile(const CommandContext& context, const uint32_t* pixels, uint32_
   }
   encoded.resize(size);
   if (!WriteFileAtomically(context.args.output, encoded)) {
-    Fail(context, context.args.output, "cannot write the PNG file (left unchanged)");
+    Fail(context, context.args.output, clitexts::CANNOT_WRITE_PNG);
     return false;
   }
   return true;
@@ -104,7 +105,7 @@ void SelectRoom(Workspace& ws, RoomId room) {
 }
 
 int CommandRender(const CommandContext& context) {
-  if (!RequireOutput(context, "render ROM ROOM PAGE -o FILE.png")) return 2;
+  if (!RequireOutput(context, "render")) return 2;
   auto ws = OpenImage(context);
   if (!ws) return 1;
   RoomId room;
@@ -120,7 +121,7 @@ int CommandRender(const CommandContext& context) {
 }
 
 int CommandMap(const CommandContext& context) {
-  if (!RequireOutput(context, "map ROM ROOM -o FILE.png")) return 2;
+  if (!RequireOutput(context, "map")) return 2;
   auto ws = OpenImage(context);
   if (!ws) return 1;
   RoomId room;

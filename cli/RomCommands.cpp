@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Commands.h"
+#include "Texts.h"
 #include "rom/CommandCursor.h"
 #include "rom/Format.h"
 
@@ -27,7 +28,7 @@ bool ParseRoomId(const CommandContext& context, const Workspace& ws, const std::
              digits.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
   int value = hex ? std::stoi(digits, nullptr, 16) : -1;
   if (!IsValidRoomId(ws, value)) {
-    Fail(context, "room " + text, "not a room of this image (a hexadecimal room id, e.g. 25)");
+    Fail(context, "room " + text, clitexts::NOT_A_ROOM);
     return false;
   }
   room = RoomId(value);

@@ -22,6 +22,11 @@ def unescape_c(text):
     return re.sub(r'\\(.)', lambda m: {'n': '\n', 't': '\t'}.get(m.group(1), m.group(1)), text)
 
 
+def lupdate_escape(text):
+    # The entities lupdate itself writes, so that its next run leaves the filled lines alone.
+    return html.escape(text, quote=False).replace('"', "&quot;").replace("'", "&apos;")
+
+
 def english_comments():
     found = {}
     for folder in ("src", "cli"):
@@ -45,7 +50,7 @@ def main():
         source = html.unescape(match.group(1))
         if source in english:
             return "<source>%s</source>\n        <translation>%s</translation>" % (
-                match.group(1), html.escape(english[source], quote=False))
+                match.group(1), lupdate_escape(english[source]))
         left.append(source)
         return match.group(0)
 

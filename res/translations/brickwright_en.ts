@@ -2348,6 +2348,167 @@ Restore the content from before that save from its backup?</translation>
         <translation>No data bank has room for this list: %u more bytes are needed.</translation>
     </message>
     <message>
+        <source>PNGﾌｧｲﾙを書き込めません。</source>
+        <translation>cannot write the PNG file</translation>
+    </message>
+    <message>
+        <source>使い方: brickwright-cli COMMAND ARGUMENTS...</source>
+        <translation>usage: brickwright-cli COMMAND ARGUMENTS...</translation>
+    </message>
+    <message>
+        <source>使い方: brickwright-cli %s %s</source>
+        <translation>usage: brickwright-cli %s %s</translation>
+    </message>
+    <message>
+        <source>ｺﾏﾝﾄﾞ:</source>
+        <translation>commands:</translation>
+    </message>
+    <message>
+        <source>ﾍｯﾀﾞｰの情報、ﾄﾚｰﾅｰとﾜｰﾙﾄﾞ数</source>
+        <translation>header facts, trainer and the number of worlds</translation>
+    </message>
+    <message>
+        <source>ﾙｰﾑ選択と同じﾙｰﾑの一覧と、各ﾙｰﾑのﾃﾞｰﾀ</source>
+        <translation>the room list as the room selection shows it, and every room&apos;s data</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑの20個の文字列（文字列ﾀﾞｲｱﾛｸﾞと同じ表記）</source>
+        <translation>the game&apos;s twenty text strings, decoded as the string dialog shows them</translation>
+    </message>
+    <message>
+        <source>城のﾙｰﾌﾟのﾃｰﾌﾞﾙ（ﾙｰﾌﾟﾀﾞｲｱﾛｸﾞと同じ16進の表記）</source>
+        <translation>the castle loop tables in the loop dialog&apos;s hexadecimal form</translation>
+    </message>
+    <message>
+        <source>ﾙｰﾑの地形（または敵）ｵﾌﾞｼﾞｪｸﾄ（ｵﾌﾞｼﾞｪｸﾄﾘｽﾄと同じ表記）</source>
+        <translation>a room&apos;s terrain (or enemy) objects as the object list shows them</translation>
+    </message>
+    <message>
+        <source>1ﾍﾟｰｼﾞ分の256 x 224の画像（ｵﾌﾞｼﾞｪｸﾄﾋﾞｭｰと同じ表示）</source>
+        <translation>the 256 x 224 picture of one page, as the object view shows it</translation>
+    </message>
+    <message>
+        <source>ﾙｰﾑの全ﾍﾟｰｼﾞを横に並べた画像（--marks で13-15行の帯を加える）</source>
+        <translation>every page of the room side by side (--marks adds the rows 13-15 band)</translation>
+    </message>
+    <message>
+        <source>ｽﾃｰｼﾞﾃﾞｰﾀの空きﾊﾞｲﾄと、各ﾙｰﾑのﾘｽﾄの大きさ</source>
+        <translation>the free bytes of the level data and every room&apos;s list sizes</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾞｼﾞｪｸﾄの削除・挿入・貼り付けとﾍﾟｰｼﾞの挿入・削除を順に行い、すべて成功したときだけOUT.nesを書く（--delete、--insert、--paste の後の --enemies は敵のﾘｽﾄが対象）</source>
+        <translation>deletes, inserts and pastes objects and inserts or removes pages, in order; writes OUT.nes only when all succeed (--enemies after --delete, --insert or --paste works on the enemy list)</translation>
+    </message>
+    <message>
+        <source>ｴﾃﾞｨﾀと同じ始め方でｳｨﾝﾄﾞｳなしにﾃｽﾄﾌﾟﾚｲし、最後の画面（とRAM、音）を書く</source>
+        <translation>a test play without a window, as the editor starts it; writes the last frame (and the RAM, the sound)</translation>
+    </message>
+    <message>
+        <source>ORIGINALからのEDITEDの違いをBPSまたはIPSのﾊﾟｯﾁとして書く</source>
+        <translation>writes the differences of EDITED from ORIGINAL as a BPS or IPS patch</translation>
+    </message>
+    <message>
+        <source>ORIGINALにﾊﾟｯﾁを当てたものを書く</source>
+        <translation>writes ORIGINAL with the patch applied</translation>
+    </message>
+    <message>
+        <source>ｽﾃｰｼﾞ用の余地があるﾏｯﾊﾟｰ4のｶｰﾄﾘｯｼﾞ（PRG 64KiB、または128）にしたｲﾒｰｼﾞ</source>
+        <translation>the image as a mapper-4 cartridge (64 KiB PRG, or 128) with room for levels</translation>
+    </message>
+    <message>
+        <source>ROMはｹﾞｰﾑのiNESｲﾒｰｼﾞ、ROOMは16進のﾙｰﾑ番号（例: 25）、PAGEは0-255。
+WHEREはﾙｰﾑ一覧の名前のｽﾃｰｼﾞ（例: 5-3）かﾙｰﾑ番号。入力のFILEは1ﾌﾚｰﾑ1行で、押しているﾎﾞﾀﾝを書く
+（A B Select Start Up Down Left Right、または U D L R。何も押さないﾌﾚｰﾑは -）。</source>
+        <translation>ROM is an iNES image of the game; ROOM is a hexadecimal room id (e.g. 25); PAGE is 0-255.
+WHERE is a level as the room list names it (e.g. 5-3) or a room id. An input FILE has a line
+per frame with the buttons held (A B Select Start Up Down Left Right, or U D L R; - for none).</translation>
+    </message>
+    <message>
+        <source>--lang ja|en（どこに置いてもよい）で名前とﾒｯｾｰｼﾞの言語を選ぶ（既定: ｴﾃﾞｨﾀでの選択、なければｼｽﾃﾑのﾛｹｰﾙ）。</source>
+        <translation>--lang ja|en anywhere chooses the language of names and messages (default: the editor&apos;s choice,
+else the system&apos;s locale).</translation>
+    </message>
+    <message>
+        <source>「%s」というｺﾏﾝﾄﾞはありません（--help を参照）。</source>
+        <translation>unknown command &quot;%s&quot; (see --help)</translation>
+    </message>
+    <message>
+        <source>%s には値が必要です。</source>
+        <translation>%s needs a value</translation>
+    </message>
+    <message>
+        <source>%s にはﾌｧｲﾙ名が必要です。</source>
+        <translation>%s needs a file name</translation>
+    </message>
+    <message>
+        <source>--lang には ja か en を指定してください。</source>
+        <translation>--lang takes ja or en</translation>
+    </message>
+    <message>
+        <source>16進のﾊﾞｲﾄ列ではありません（例: &quot;39 03&quot;）。</source>
+        <translation>not hexadecimal bytes (e.g. &quot;39 03&quot;)</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙを書き込めません。</source>
+        <translation>cannot write the file</translation>
+    </message>
+    <message>
+        <source>-o OUT.nes が必要です。</source>
+        <translation>needs -o OUT.nes</translation>
+    </message>
+    <message>
+        <source>-o で書き込むﾌｧｲﾙを指定してください。</source>
+        <translation>-o names the file to write</translation>
+    </message>
+    <message>
+        <source>動作は create か apply です。</source>
+        <translation>the action is create or apply</translation>
+    </message>
+    <message>
+        <source>ｽﾃｰｼﾞ（ﾜｰﾙﾄﾞ-ｴﾘｱ、例: 5-3）でもﾙｰﾑ番号でもありません。</source>
+        <translation>not a level (world-area, e.g. 5-3) nor a room id</translation>
+    </message>
+    <message>
+        <source>このｲﾒｰｼﾞのﾙｰﾑ一覧にそのｽﾃｰｼﾞはありません（rooms ｺﾏﾝﾄﾞを参照）。</source>
+        <translation>the room list of this image has no such level (see the rooms command)</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾚｲﾔｰの状態（small、big、fire）ではありません。</source>
+        <translation>not a player state (small, big or fire)</translation>
+    </message>
+    <message>
+        <source>入力ﾌｧｲﾙを読み込めません。</source>
+        <translation>cannot read the input file</translation>
+    </message>
+    <message>
+        <source>中間地点のﾍﾟｰｼﾞがあるのはｴﾘｱ自身のﾙｰﾑだけです。</source>
+        <translation>only an area&apos;s own room has a halfway page</translation>
+    </message>
+    <message>
+        <source>WAVﾌｧｲﾙを書き込めません。</source>
+        <translation>cannot write the WAV file</translation>
+    </message>
+    <message>
+        <source>RAMﾌｧｲﾙを書き込めません。</source>
+        <translation>cannot write the RAM file</translation>
+    </message>
+    <message>
+        <source>ﾍﾟｰｼﾞ番号（0-255）ではありません。</source>
+        <translation>not a page number (0-255)</translation>
+    </message>
+    <message>
+        <source>ﾃｽﾄﾌﾟﾚｲを開始できませんでした。</source>
+        <translation>the test play could not be started</translation>
+    </message>
+    <message>
+        <source>PNGﾌｧｲﾙを書き込めません（元のままです）。</source>
+        <translation>cannot write the PNG file (left unchanged)</translation>
+    </message>
+    <message>
+        <source>このｲﾒｰｼﾞのﾙｰﾑではありません（16進のﾙｰﾑ番号、例: 25）。</source>
+        <translation>not a room of this image (a hexadecimal room id, e.g. 25)</translation>
+    </message>
+    <message>
         <source>ﾛﾑの拡張</source>
         <translation>Expand ROM</translation>
     </message>

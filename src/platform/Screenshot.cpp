@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/Texts.h"
+
 namespace bw {
 
 namespace {
@@ -28,7 +30,8 @@ bool WriteScreenshotPng(const std::string& path, const uint8_t* pixels, const ui
   image.height = HEIGHT;
   image.format = PNG_FORMAT_RGB;
   if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr)) return true;
-  error = image.message[0] ? image.message : "cannot write the PNG file";
+  // libpng's own reason is English only; ours follows the language.
+  error = image.message[0] ? image.message : Tr(platformtexts::PNG_WRITE_FAILED);
   std::error_code ignored;
   std::filesystem::remove(path, ignored);  // no half-written file is left behind
   return false;

@@ -24,4 +24,7 @@ inline constexpr const char* FILTER_PATCHES =
 inline constexpr const char* EXPORT_MAP_TITLE = QT_TRANSLATE_NOOP("bw", "ﾏｯﾌﾟ画像の書き出し");  // en: "Export map image"
 inline constexpr const char* FILTER_PNG = QT_TRANSLATE_NOOP("bw", "PNG画像 (*.png)");           // en: "PNG images (*.png)"
 
+// A screenshot that could not be written, when the PNG library gives no reason.
+inline constexpr const char* PNG_WRITE_FAILED = QT_TRANSLATE_NOOP("bw", "PNGﾌｧｲﾙを書き込めません。");  // en: "cannot write the PNG file"
+
 }  // namespace bw::platformtexts

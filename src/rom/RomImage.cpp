@@ -116,8 +116,9 @@ RomFileError RomFileErrorOfRead(FileReadError error) {
 }
 
 std::string RomFileMessage(const RomFileResult& result) {
-  std::string text = RomFileErrorText(result.error);
-  if (!result.reason.empty()) text += "\n" + result.reason;
+  // Composed from two texts, so each is translated on its own.
+  std::string text = Tr(RomFileErrorText(result.error));
+  if (!result.reason.empty()) text += std::string("\n") + Tr(result.reason);
   return text;
 }
 

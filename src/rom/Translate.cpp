@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace bw {
 
@@ -12,6 +13,9 @@ struct TranslationCache {
   TextTranslator translator;
   // Element addresses of an unordered_map survive rehashing, so the returned pointers stay valid.
   std::unordered_map<std::string, std::string> texts;
+  // The texts of replaced translators: a language changed while the program runs leaves every
+  // text handed out valid. Moving a map keeps its elements where they are.
+  std::vector<std::unordered_map<std::string, std::string>> retired;
 };
 
 TranslationCache& Cache() {
@@ -25,7 +29,8 @@ void SetTextTranslator(TextTranslator translator) {
   TranslationCache& cache = Cache();
   std::lock_guard lock(cache.mutex);
   cache.translator = std::move(translator);
-  cache.texts.clear();
+  if (!cache.texts.empty()) cache.retired.push_back(std::move(cache.texts));
+  cache.texts = {};
 }
 
 const char* Tr(const char* text) {

@@ -23,7 +23,7 @@ using TextTranslator = std::function<std::string(const char* text)>;
 /// Installs `translator` (empty: the program's own texts again).
 void SetTextTranslator(TextTranslator translator);
 
-/// `text` in the chosen language. The result stays valid until the translator is replaced.
+/// `text` in the chosen language. The result stays valid for the rest of the run.
 const char* Tr(const char* text);
 inline const char* Tr(const std::string& text) {
   return Tr(text.c_str());

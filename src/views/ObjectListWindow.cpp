@@ -48,9 +48,7 @@ ObjectListWindow::ObjectListWindow(EditorSession& state, QWidget* parent) : QWid
   // are its marked objects.
   mList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   mList->setColumnCount(COLUMN_COUNT);
-  QStringList headers;
-  for (const char* header : apptexts::OBJECT_LIST_HEADERS) headers << Text(header);
-  mList->setHeaderLabels(headers);
+  ShowHeaders();
   mList->header()->setStretchLastSection(false);
   for (int column = 0; column < COLUMN_COUNT; ++column) {
     uint32_t width = 0;
@@ -99,6 +97,12 @@ ObjectListWindow::~ObjectListWindow() {
   for (int column = 0; column < COLUMN_COUNT; ++column) {
     WriteSettingDword(mState.store, OBJLIST_COLWIDTH[column], uint32_t(std::max(mList->columnWidth(column), 0)));
   }
+}
+
+void ObjectListWindow::ShowHeaders() {
+  QStringList headers;
+  for (const char* header : apptexts::OBJECT_LIST_HEADERS) headers << Text(header);
+  mList->setHeaderLabels(headers);
 }
 
 void ObjectListWindow::Fill(bool inPlace) {

@@ -24,6 +24,8 @@ class ObjectListWindow : public QWidget {
   /// only the rows whose bytes changed are rewritten (used where the number of objects stays);
   /// otherwise every row is made anew. The selected object's row is selected.
   void Fill(bool inPlace);
+  /// The column headers, in the language installed.
+  void ShowHeaders();
   /// Empties the list (a failed open).
   void DeleteAllRows();
   /// Clears every row's selection, then selects and focuses row `row` (none when it is absent).

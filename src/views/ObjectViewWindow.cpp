@@ -539,12 +539,12 @@ void ObjectViewWindow::ShowPopup(const QPoint& point, const QPoint& globalPoint)
       items.push_back({});
       continue;
     }
-    items.push_back({id, apptexts::TextOf(apptexts::MAPVIEW_POPUP_TEXTS, id), IsViewPopupItemEnabled(id, inputs)});
+    items.push_back({id, Tr(apptexts::TextOf(apptexts::MAPVIEW_POPUP_TEXTS, id)), IsViewPopupItemEnabled(id, inputs)});
   }
   items.push_back({});
   for (uint32_t id : MAPVIEW_POPUP_ROOM_EDITS) {
     items.push_back(id == MENU_SEPARATOR ? PopupMenuItem{}
-                                         : PopupMenuItem{id, apptexts::TextOf(apptexts::MENU_TEXTS, id), inputs.loaded});
+                                         : PopupMenuItem{id, Tr(apptexts::TextOf(apptexts::MENU_TEXTS, id)), inputs.loaded});
   }
   uint32_t chosen = RunPopupMenu(this, items, globalPoint);
   if (std::find(std::begin(MAPVIEW_POPUP_ROOM_EDITS), std::end(MAPVIEW_POPUP_ROOM_EDITS), chosen) !=

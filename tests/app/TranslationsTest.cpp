@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/core/Language.h"
+#include "rom/Translate.h"
 
 namespace bw {
 namespace {
@@ -187,6 +188,67 @@ TEST(Translations, EveryJapaneseTextIsMarked) {
     }
   }
   EXPECT_TRUE(unmarked.empty()) << "Japanese texts not marked with QT_TRANSLATE_NOOP(\"bw\", ...):\n" << unmarked;
+}
+
+// The names of the marked text constants (and tables of them) in the layers' Texts.h files.
+std::set<std::string> MarkedConstantNames() {
+  static const std::regex CONSTANT(R"re((\w+)(?:\[[^\]]*\])*\s*=\s*\{?\s*QT_TRANSLATE_NOOP)re");
+  std::set<std::string> names;
+  for (const char* folder : {"src", "cli"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(BW_SOURCE_ROOT) / folder)) {
+      if (entry.path().filename() != "Texts.h") continue;
+      std::string text = ReadText(entry.path());
+      for (std::sregex_iterator it(text.begin(), text.end(), CONSTANT), end; it != end; ++it) names.insert((*it)[1]);
+    }
+  }
+  return names;
+}
+
+// A marked text reaches the user only through Tr() or Text(): handed straight to a Qt or C++
+// string, a widget, the log, a stream or used as a format, it would stay Japanese in English.
+TEST(Translations, MarkedTextsAreShownOnlyThroughTheTranslation) {
+  std::set<std::string> names = MarkedConstantNames();
+  ASSERT_GT(names.size(), 1u);
+  std::string alternatives;
+  for (const std::string& name : names) alternatives += (alternatives.empty() ? "" : "|") + name;
+  const std::regex BYPASS(
+      "(?:(?:fromUtf8|fromStdString|fromLatin1|QLatin1String|string|Format|LogEvent|LogWrite|setText|setWindowTitle|addItem|"
+      "addTab|setToolTip|setTitle|setPlaceholderText|setStatusTip)\\(|<<)\\s*(?:\\w+::)*(?:" +
+      alternatives + ")\\b");
+  std::string bypasses;
+  for (const char* folder : {"src", "cli"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(BW_SOURCE_ROOT) / folder)) {
+      std::string extension = entry.path().extension().string();
+      if (extension != ".h" && extension != ".cpp") continue;
+      std::string text = ReadText(entry.path());
+      for (std::sregex_iterator it(text.begin(), text.end(), BYPASS), end; it != end; ++it) {
+        bypasses += "  " + entry.path().filename().string() + ": " + it->str() + "\n";
+      }
+      // A text looked up in a table of marked texts is translated where it is looked up.
+      for (size_t at = text.find("TextOf("); at != std::string::npos; at = text.find("TextOf(", at + 1)) {
+        size_t start = text.find_last_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_:", at - 1) + 1;
+        std::string before = text.substr(start >= 5 ? start - 5 : 0, start >= 5 ? 5 : start);
+        bool definition = start >= 12 && text.compare(start - 12, 12, "const char* ") == 0;
+        if (!definition && before.find("Tr(") == std::string::npos && before.find("Text(") == std::string::npos) {
+          bypasses += "  " + entry.path().filename().string() + ": " + text.substr(start, at + 7 - start) + "...\n";
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(bypasses.empty()) << "marked texts used without Tr() or Text():\n" << bypasses;
+}
+
+// The language may change while the program runs: a text handed out before stays valid.
+TEST(Translations, TextsStayValidWhenTheTranslatorIsReplaced) {
+  SetTextTranslator([](const char* text) { return std::string("en:") + text; });
+  const char* first = Tr("開く");
+  EXPECT_STREQ(first, "en:開く");
+  SetTextTranslator([](const char* text) { return std::string("xx:") + text; });
+  EXPECT_STREQ(Tr("開く"), "xx:開く");
+  EXPECT_STREQ(first, "en:開く");
+  SetTextTranslator(nullptr);
+  EXPECT_STREQ(Tr("開く"), "開く");
+  EXPECT_STREQ(first, "en:開く");
 }
 
 TEST(Translations, ConversionsAreComparedByPosition) {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -124,14 +125,14 @@ TEST_F(CliTest, BadInputGivesTheEditorsMessagesAndFails) {
       {{"rooms", folder.File("bad.nes")}, 1, "ﾌｧｲﾙの形式にｴﾗｰがあります。"},
       {{"strings", folder.File("absent.nes")}, 1, "ﾌｧｲﾙが見つかりません。"},
       {{"loops", folder.File("bad.nes")}, 1, "ﾌｧｲﾙの形式にｴﾗｰがあります。"},
-      {{"loops"}, 2, "usage: brickwright-cli loops ROM"},
-      {{"launch", rom}, 2, "unknown command"},
-      {{"info"}, 2, "usage: brickwright-cli info ROM"},
-      {{"info", rom, "--grid"}, 2, "usage:"},
-      {{"objects", rom, "zz"}, 1, "room zz: not a room of this image"},
-      {{"objects", rom, "42"}, 1, "room 42: not a room of this image"},
-      {{"objects", rom}, 2, "usage: brickwright-cli objects ROM ROOM [--enemies]"},
-      {{}, 2, "commands:"},
+      {{"loops"}, 2, "使い方: brickwright-cli loops ROM"},
+      {{"launch", rom}, 2, "「launch」というｺﾏﾝﾄﾞはありません"},
+      {{"info"}, 2, "使い方: brickwright-cli info ROM"},
+      {{"info", rom, "--grid"}, 2, "使い方:"},
+      {{"objects", rom, "zz"}, 1, "room zz: このｲﾒｰｼﾞのﾙｰﾑではありません"},
+      {{"objects", rom, "42"}, 1, "room 42: このｲﾒｰｼﾞのﾙｰﾑではありません"},
+      {{"objects", rom}, 2, "使い方: brickwright-cli objects ROM ROOM [--enemies]"},
+      {{}, 2, "ｺﾏﾝﾄﾞ:"},
   };
   for (const Case& c : cases) {
     CliRun run = RunTool(c.args);
@@ -176,19 +177,19 @@ TEST_F(CliTest, EditAppliesItsOperationsInOrderAndWritesOnlyWhenAllSucceed) {
        "--delete 20 5: 対象のｵﾌﾞｼﾞｪｸﾄがありません。"},
       {{"edit", rom, "-o", refused, "--insert", "20", "64", "39 03"}, 1, "ﾍﾟｰｼﾞ ｽｷｯﾌﾟの届かないﾍﾟｰｼﾞ"},
       {{"edit", rom, "-o", refused, "--insert", "20", "0", "0D 02"}, 1, "このﾘｽﾄに追加できるｵﾌﾞｼﾞｪｸﾄではありません。"},
-      {{"edit", rom, "-o", refused, "--insert", "20", "0", "3x"}, 1, "not hexadecimal bytes"},
+      {{"edit", rom, "-o", refused, "--insert", "20", "0", "3x"}, 1, "16進のﾊﾞｲﾄ列ではありません"},
       {{"edit", rom, "-o", refused, "--paste", "20", "0", "walls; 0: 10 00"}, 1, "1行目が terrain でも enemies でもありません。"},
       {{"edit", rom, "-o", refused, "--insert", "20", "0", "39 03", "--remove-page", "20", "0"}, 1,
        "このﾍﾟｰｼﾞにはｵﾌﾞｼﾞｪｸﾄがあります。"},
-      {{"edit", rom, "-o", refused, "--delete", "42", "0"}, 1, "room 42: not a room of this image"},
+      {{"edit", rom, "-o", refused, "--delete", "42", "0"}, 1, "room 42: このｲﾒｰｼﾞのﾙｰﾑではありません"},
       {{"edit", rom, "-o", refused, "--delete", "20", "x"}, 1, "not an object index"},
-      {{"edit", rom, "--delete", "20", "0"}, 2, "usage: brickwright-cli edit ROM -o OUT.nes"},
-      {{"edit", rom, "-o", refused}, 2, "usage:"},
-      {{"edit", rom, "-o", refused, "--delete", "20"}, 2, "usage:"},
-      {{"edit", rom, "-o", refused, "--insert-page", "20", "0", "--enemies"}, 2, "usage:"},
-      {{"edit", rom, "-o", refused, "--enemies"}, 2, "usage:"},
-      {{"edit"}, 2, "usage:"},
-      {{"edit", "-o", refused, rom, "--delete", "20", "0"}, 2, "usage:"},
+      {{"edit", rom, "--delete", "20", "0"}, 2, "使い方: brickwright-cli edit ROM -o OUT.nes"},
+      {{"edit", rom, "-o", refused}, 2, "使い方:"},
+      {{"edit", rom, "-o", refused, "--delete", "20"}, 2, "使い方:"},
+      {{"edit", rom, "-o", refused, "--insert-page", "20", "0", "--enemies"}, 2, "使い方:"},
+      {{"edit", rom, "-o", refused, "--enemies"}, 2, "使い方:"},
+      {{"edit"}, 2, "使い方:"},
+      {{"edit", "-o", refused, rom, "--delete", "20", "0"}, 2, "使い方:"},
   };
   for (const Case& c : cases) {
     CliRun failed = RunTool(c.args);
@@ -265,11 +266,11 @@ TEST_F(CliRenderTest, RenderRefusesBadArgumentsAndUnwritableFiles) {
     std::string err;
   };
   const Case cases[] = {
-      {{"render", rom, "20", "1"}, 2, "usage: brickwright-cli render ROM ROOM PAGE -o FILE.png"},
-      {{"map", rom, "20", "--frames", "-o", folder.File("x.png")}, 2, "usage: brickwright-cli map"},
-      {{"render", rom, "20", "256", "-o", folder.File("x.png")}, 1, "page 256: not a page number"},
-      {{"render", rom, "20", "-1", "-o", folder.File("x.png")}, 1, "page -1: not a page number"},
-      {{"render", rom, "2G", "0", "-o", folder.File("x.png")}, 1, "room 2G: not a room of this image"},
+      {{"render", rom, "20", "1"}, 2, "使い方: brickwright-cli render ROM ROOM PAGE -o FILE.png"},
+      {{"map", rom, "20", "--frames", "-o", folder.File("x.png")}, 2, "使い方: brickwright-cli map"},
+      {{"render", rom, "20", "256", "-o", folder.File("x.png")}, 1, "page 256: ﾍﾟｰｼﾞ番号（0-255）ではありません"},
+      {{"render", rom, "20", "-1", "-o", folder.File("x.png")}, 1, "page -1: ﾍﾟｰｼﾞ番号（0-255）ではありません"},
+      {{"render", rom, "2G", "0", "-o", folder.File("x.png")}, 1, "room 2G: このｲﾒｰｼﾞのﾙｰﾑではありません"},
       {{"render", folder.File("absent.nes"), "20", "0", "-o", folder.File("x.png")}, 1, "ﾌｧｲﾙが見つかりません。"},
       {{"map", rom, "20", "-o", folder.File("no/such/folder/map.png")}, 1, folder.File("no/such/folder/map.png")},
   };
@@ -445,22 +446,22 @@ TEST_F(CliPlayTest, RefusesBadArgumentsWithTheReason) {
   };
   const std::string bad = Input("A\nR X\n");
   const Case cases[] = {
-      {{"1-1"}, 2, "usage: brickwright-cli play ROM WHERE"},
-      {{"1-1", "--page", "2", "--halfway", "-o", png}, 2, "usage: brickwright-cli play"},
-      {{"1-1", "-o", png, "--frames"}, 2, "--frames needs a value"},
-      {{"1-1", "-o", png, "--grid"}, 2, "usage: brickwright-cli play"},
-      {{"9-9", "-o", png}, 1, "level 9-9: the room list of this image has no such level"},
-      {{"1-x", "-o", png}, 1, "level 1-x: not a level"},
-      {{"zz", "-o", png}, 1, "room zz: not a room of this image"},
-      {{"1-1", "--page", "256", "-o", png}, 1, "--page 256: not a page number (0-255)"},
+      {{"1-1"}, 2, "使い方: brickwright-cli play ROM WHERE"},
+      {{"1-1", "--page", "2", "--halfway", "-o", png}, 2, "使い方: brickwright-cli play"},
+      {{"1-1", "-o", png, "--frames"}, 2, "--frames には値が必要です。"},
+      {{"1-1", "-o", png, "--grid"}, 2, "使い方: brickwright-cli play"},
+      {{"9-9", "-o", png}, 1, "level 9-9: このｲﾒｰｼﾞのﾙｰﾑ一覧にそのｽﾃｰｼﾞはありません"},
+      {{"1-x", "-o", png}, 1, "level 1-x: ｽﾃｰｼﾞ（ﾜｰﾙﾄﾞ-ｴﾘｱ、例: 5-3）でもﾙｰﾑ番号でもありません"},
+      {{"zz", "-o", png}, 1, "room zz: このｲﾒｰｼﾞのﾙｰﾑではありません"},
+      {{"1-1", "--page", "256", "-o", png}, 1, "--page 256: ﾍﾟｰｼﾞ番号（0-255）ではありません。"},
       {{"1-1", "--frames", "0", "-o", png}, 1, "--frames 0: not a number of frames"},
       {{"1-1", "--frames", "-3", "-o", png}, 1, "--frames -3: not a number of frames"},
-      {{"1-1", "--state", "huge", "-o", png}, 1, "--state huge: not a player state (small, big or fire)"},
+      {{"1-1", "--state", "huge", "-o", png}, 1, "--state huge: ﾌﾟﾚｲﾔｰの状態（small、big、fire）ではありません。"},
       {{"1-1", "--input", bad, "-o", png}, 1, "line 2: \"X\" is not a button"},
-      {{"1-1", "--input", folder.File("absent.txt"), "-o", png}, 1, "cannot read the input file"},
-      {{"41", "--halfway", "-o", png}, 1, "--halfway: only an area's own room has a halfway page"},
-      {{"1-1", "-o", png, "--ram", folder.File("no/such/folder/ram.bin")}, 1, "cannot write the RAM file"},
-      {{"1-1", "-o", png, "--wav", folder.File("no/such/folder/out.wav")}, 1, "cannot write the WAV file"},
+      {{"1-1", "--input", folder.File("absent.txt"), "-o", png}, 1, "入力ﾌｧｲﾙを読み込めません。"},
+      {{"41", "--halfway", "-o", png}, 1, "--halfway: 中間地点のﾍﾟｰｼﾞがあるのはｴﾘｱ自身のﾙｰﾑだけです。"},
+      {{"1-1", "-o", png, "--ram", folder.File("no/such/folder/ram.bin")}, 1, "RAMﾌｧｲﾙを書き込めません。"},
+      {{"1-1", "-o", png, "--wav", folder.File("no/such/folder/out.wav")}, 1, "WAVﾌｧｲﾙを書き込めません。"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"play", rom};
@@ -534,7 +535,14 @@ TEST_F(CliTest, ObjectNamesAndMessagesFollowTheLanguage) {
   CliRun terrain = RunTool({"objects", rom, "20"});
   CliRun enemies = RunTool({"objects", rom, "20", "--enemies"});
   CliRun missing = RunTool({"info", folder.File("none.nes")});
+  CliRun strings = RunTool({"strings", rom});
+  CliRun loops = RunTool({"loops", rom});
   UninstallLanguage();
+  // The dialogs' labels of the strings and the loop fields, too.
+  for (const CliRun* run : {&strings, &loops}) {
+    EXPECT_EQ(run->code, 0) << run->err;
+    EXPECT_TRUE(std::all_of(run->out.begin(), run->out.end(), [](char c) { return (c & 0x80) == 0; })) << run->out;
+  }
   for (const char* expected : {"? block (power-up)", "Brick block (10 coins)", "Athletic platform (cannon) of length 2"}) {
     EXPECT_NE(terrain.out.find(expected), std::string::npos) << terrain.out;
   }
@@ -543,6 +551,64 @@ TEST_F(CliTest, ObjectNamesAndMessagesFollowTheLanguage) {
   }
   EXPECT_NE(missing.err.find("The file cannot be found."), std::string::npos) << missing.err;
   EXPECT_NE(RunTool({"objects", rom, "20"}).out.find("ﾚﾝｶﾞﾌﾞﾛｯｸ(10ｺｲﾝ)"), std::string::npos);
+}
+
+// The whole tool as main runs it: --lang, else the stored choice, else the locale picks the
+// language of the help, the usage lines and the refusals.
+TEST(CliLanguageTest, HelpAndUsageFollowTheChosenLanguage) {
+  int argc = 1;
+  char name[] = "brickwright-cli";
+  char* argv[] = {name, nullptr};
+  QCoreApplication application(argc, argv);
+  struct Case {
+    std::vector<std::string> args;
+    const char* stored;
+    const char* locale;
+    int code;
+    bool english;
+    const char* expected;  // in the output of a good run, else in the errors
+  };
+  const Case cases[] = {
+      {{"--lang", "ja", "--help"}, "", "en_US", 0, false, "使い方: brickwright-cli COMMAND ARGUMENTS...\n\nｺﾏﾝﾄﾞ:\n"},
+      {{"--help", "--lang", "en"}, "ja", "ja_JP", 0, true, "usage: brickwright-cli COMMAND ARGUMENTS...\n\ncommands:\n"},
+      {{"--lang=en", "-h"}, "", "ja_JP", 0, true, "  info ROM                                    header facts"},
+      {{"--help"}, "en", "ja_JP", 0, true, "--lang ja|en anywhere chooses"},
+      {{"--help"}, "", "ja_JP", 0, false, "ﾍｯﾀﾞｰの情報、ﾄﾚｰﾅｰとﾜｰﾙﾄﾞ数"},
+      {{"help"}, "", "de_DE", 0, true, "writes ORIGINAL with the patch applied"},
+      {{"info", "--lang", "ja"}, "", "en_US", 2, false, "使い方: brickwright-cli info ROM\n"},
+      {{"info", "--lang", "en"}, "", "ja_JP", 2, true, "usage: brickwright-cli info ROM\n"},
+      {{"patch", "--lang", "en"}, "", "ja_JP", 2, true,
+       "usage: brickwright-cli patch create ORIGINAL EDITED -o OUT.bps|OUT.ips\n"
+       "usage: brickwright-cli patch apply ORIGINAL PATCH -o OUT.nes\n"},
+      {{"launch", "--lang", "en"}, "", "ja_JP", 2, true, "brickwright-cli: unknown command \"launch\" (see --help)"},
+      {{"patch", "apply", "a", "b", "--lang", "en"}, "", "ja_JP", 1, true,
+       "brickwright-cli: patch apply: -o names the file to write\n"},
+      {{"patch", "apply", "a", "b"}, "", "ja_JP", 1, false,
+       "brickwright-cli: patch apply: -o で書き込むﾌｧｲﾙを指定してください。\n"},
+      {{"expand", "x.nes"}, "en", "ja_JP", 1, true, "brickwright-cli: expand: needs -o OUT.nes\n"},
+      {{"--lang", "fr", "--help"}, "", "ja_JP", 2, false, "brickwright-cli: --lang には ja か en を指定してください。"},
+      {{"--lang", "fr", "--help"}, "en", "ja_JP", 2, true, "brickwright-cli: --lang takes ja or en"},
+      {{"--help", "--lang"}, "", "en_US", 2, true, "--lang takes ja or en"},
+  };
+  auto hasJapanese = [](const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args) + " stored " + c.stored + " locale " + c.locale);
+    std::ostringstream out, err;
+    int code = cli::RunTool(c.args, c.stored, c.locale, out, err);
+    EXPECT_EQ(code, c.code) << err.str();
+    const std::string shown = code == 0 ? out.str() : err.str();
+    EXPECT_NE(shown.find(c.expected), std::string::npos) << shown;
+    // Nothing of the other language is left, and Japanese help is Japanese throughout.
+    EXPECT_EQ(hasJapanese(shown), !c.english) << shown;
+    if (code == 0 && !c.english) {
+      for (const char* english : {"usage", "commands:", "header facts", "anywhere chooses", "is an iNES image"}) {
+        EXPECT_EQ(shown.find(english), std::string::npos) << english;
+      }
+    }
+  }
+  UninstallLanguage();
 }
 
 }  // namespace
@@ -605,7 +671,7 @@ TEST(CliExpandTest, ExpandWritesTheExpandedImageOrSaysWhyNot) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("no.nes")));
   CliRun noOutput = RunTool({"expand", game});
   EXPECT_EQ(noOutput.code, 1);
-  EXPECT_NE(noOutput.err.find("needs -o OUT.nes"), std::string::npos);
+  EXPECT_NE(noOutput.err.find("-o OUT.nes が必要です。"), std::string::npos);
   EXPECT_EQ(RunTool({"expand"}).code, 2);
 }
 

@@ -278,7 +278,9 @@ TEST_F(ObjectViewTest, ThePopupsItemsAndTheTestPlayFromTheClickedCell) {
                          "ﾍﾟｰｼﾞの挿入(&G)",
                          "ﾍﾟｰｼﾞの削除(&M)"};
   for (size_t i = 0; i < items.size(); ++i) {
-    if (i < std::size(MAPVIEW_POPUP)) EXPECT_EQ(items[i].id, MAPVIEW_POPUP[i]);
+    if (i < std::size(MAPVIEW_POPUP)) {
+      EXPECT_EQ(items[i].id, MAPVIEW_POPUP[i]);
+    }
     EXPECT_EQ(items[i].text, texts[i]);
     // Row 13 lies below the playing field: no test play from there.
     if (items[i].id != 0) {
@@ -488,7 +490,9 @@ TEST_F(ObjectViewTest, AFirstStartShowsTheWholeViewWithNothingOverIt) {
     EXPECT_TRUE(area.contains(view->geometry()))
         << screen.width() << ": " << area.width() << "x" << area.height() << " " << view->geometry().bottom();
     for (QMdiSubWindow* other : main.MdiArea()->subWindowList()) {
-      if (other != view) EXPECT_FALSE(other->geometry().intersects(view->geometry())) << screen.width();
+      if (other != view) {
+        EXPECT_FALSE(other->geometry().intersects(view->geometry())) << screen.width();
+      }
     }
     // As many whole pages as fit left of the emulator.
     const int pages = ExtraPagesForWidth(frame->ObjectView()->width()) + 1;

@@ -311,7 +311,6 @@ inline constexpr const char* CUSTOMIZE_ACTION = QT_TRANSLATE_NOOP("bw", "内容"
 inline constexpr const char* KEY_DUPLICATE = QT_TRANSLATE_NOOP("bw", "%sの\"%s\"と重複しています。");
 inline constexpr const char* KEY_PRESET_QUESTION = QT_TRANSLATE_NOOP("bw", "ﾌﾟﾘｾｯﾄｷｰをﾛｰﾄﾞします。よろしいですか?");
 inline constexpr const char* KEYS_NEXT_START = QT_TRANSLATE_NOOP("bw", "次回の起動から有効になります。");
-inline constexpr const char* LANGUAGE_NEXT_START = KEYS_NEXT_START;
 
 // Menu MAINWNDMENU: the text of each command's item.
 struct MenuText {

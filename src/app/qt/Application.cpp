@@ -128,27 +128,33 @@ void FinishStartup(ShellState& state) {
   state.ws->editor.protect = state.ini.protect;
 }
 
+Language InstallStartLanguage(std::vector<std::string>& arguments, const SettingsStore& store) {
+  const std::string option = TakeLanguageOption(arguments);
+  std::string stored;
+  ReadSettingText(store, LANGUAGE_SETTING, stored);
+  const Language language = ChooseLanguage(option, stored, SystemLocaleName());
+  // Qt's own texts come with the language: Japanese from Qt's translations, none in English.
+  InstallLanguage(language);
+  return language;
+}
+
 int RunApplication(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brickwright"));
   QApplication::setDesktopFileName(QStringLiteral("brickwright"));
-  LoadQtTranslations("ja");  // the program speaks Japanese; Qt's dialogs and buttons too
 
   // Qt has taken its own options out of the arguments; what is left is the argument text.
   std::vector<std::string> arguments;
   for (const QString& argument : QApplication::arguments()) arguments.push_back(argument.toStdString());
+  ShellState state;
+  state.store = UserSettingsStore();
   // "--lang ja|en" is ours, not part of the image path.
-  std::string languageOption = TakeLanguageOption(arguments);
+  InstallStartLanguage(arguments, state.store);
   std::vector<const char*> pointers;
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
   std::string imagePath = ImagePathFromCommandLine(ArgumentText(int(pointers.size()), pointers.data()));
 
-  ShellState state;
-  state.store = UserSettingsStore();
   state.iniPath = ProgramFolderFile(INI_FILE_NAME);
-  std::string storedLanguage;
-  ReadSettingText(state.store, LANGUAGE_SETTING, storedLanguage);
-  InstallLanguage(ChooseLanguage(languageOption, storedLanguage, SystemLocaleName()));
   AttachMachine(state);
   std::unique_ptr<MainFrame> frame = CreateMainWindows(state, RequestedShowState(), imagePath);
   FinishStartup(state);

@@ -3,11 +3,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "app/core/Language.h"
 
 namespace bw {
 
 class MainFrame;
 struct ShellState;
+struct SettingsStore;
 enum class ShowState;
 
 /// Reads the log view's stored settings, creates the frame and its three children, restores the
@@ -26,6 +30,11 @@ void FinishStartup(ShellState& state);
 /// translation of that language from Qt's translations folder replaces any loaded before;
 /// English, Qt's own language, needs none. Returns whether Qt now speaks `language`.
 bool LoadQtTranslations(const std::string& language);
+
+/// Takes "--lang ja|en" out of `arguments` and installs the language it names, else the one
+/// stored in `store`, else the system's: the program's texts and Qt's own alike (Qt's Japanese
+/// for Japanese, none for English). Returns the language installed.
+Language InstallStartLanguage(std::vector<std::string>& arguments, const SettingsStore& store);
 
 /// The whole run; needs a QApplication. Returns the exit code (0).
 int RunApplication(int argc, char** argv);

@@ -74,7 +74,7 @@ void LoopEditDialog::Confirm() {
   const int32_t bad = FindBadLoopField(fields);
   if (bad < 0) return;
   const LoopField& field = LOOP_FIELDS[size_t(bad)];
-  ShowMessage(this, {Format(Tr(apptexts::LOOP_FIELD_INVALID), field.label, unsigned(field.count)), MessageButtons::Ok,
+  ShowMessage(this, {Format(Tr(apptexts::LOOP_FIELD_INVALID), Tr(field.label), unsigned(field.count)), MessageButtons::Ok,
                      MessageIcon::Warning});
   mFields[size_t(bad)]->setFocus();
   mFields[size_t(bad)]->selectAll();

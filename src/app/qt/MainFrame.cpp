@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
 
+#include "app/core/Commands.h"
 #include "app/core/FirstStartLayout.h"
 #include "app/core/RecoveryFile.h"
 #include "app/core/ShellSettings.h"
@@ -83,9 +85,10 @@ MainFrame::MainFrame(ShellState& state, QWidget* parent) : QMainWindow(parent), 
     if (mState.machine.clearScreen) mState.machine.clearScreen();
     if (mEmulator) mEmulator->update();
   };
-  // Every refusal and error shown goes to the log as well, with its time.
+  // Every refusal and error shown goes to the log as well, with its time, in the language the
+  // box shows it in.
   SetWarningObserver([this](const std::string& text) {
-    std::string line = text;
+    std::string line = Tr(text);
     for (char& c : line) {
       if (c == '\n') c = ' ';
     }
@@ -405,7 +408,7 @@ void MainFrame::InstallEditorViews() {
   };
   views.refreshAllViews = [this] { RefreshAllViews(); };
   views.updateStatusLocation = [this] { UpdateStatusLocation(); };
-  views.editRefused = [this](const char* why) { LogEvent(Format(Tr(apptexts::LOG_EDIT_REFUSED), why)); };
+  views.editRefused = [this](const char* why) { LogEvent(Format(Tr(apptexts::LOG_EDIT_REFUSED), Tr(why))); };
 }
 
 void MainFrame::ChrChanged() {
@@ -487,6 +490,25 @@ void MainFrame::RefreshAllViews() {
   UpdateStatusLocation();
 }
 
+void MainFrame::RetranslateFrame() {
+  const QList<QAction*> popups = menuBar()->actions();
+  for (size_t popup = 0; popup < std::size(MENU_POPUPS) && popup < size_t(popups.size()); ++popup) {
+    popups[qsizetype(popup)]->setText(Text(apptexts::MENU_POPUP_TITLES[popup]));
+  }
+  for (auto& [id, action] : mToolActions) {
+    action->setText(Text(apptexts::TextOf(apptexts::TOOLBAR_TIPS, id)));
+    action->setToolTip(action->text());
+  }
+  mEmulatorFrame->setWindowTitle(Text(apptexts::EMULATOR_TITLE));
+  mObjectListFrame->setWindowTitle(Text(apptexts::OBJECT_LIST_TITLE));
+  mOverviewFrame->setWindowTitle(Text(apptexts::OVERVIEW_TITLE));
+  mObjectViewFrame->setWindowTitle(Text(apptexts::OBJECT_VIEW_TITLE));  // with its pages again at the refresh
+  mObjectList->ShowHeaders();
+  if (mStatusBar) mStatusParts[0]->clear();  // a message of the other language
+  RefreshAllViews();
+  UpdateMenuState();  // the items' texts
+}
+
 bool MainFrame::LogWrite(const std::string& text, uint32_t flags) {
   if (!bw::LogWrite(mState.log, text, flags)) return false;
   RefillLogEdit();
@@ -522,10 +544,7 @@ void MainFrame::UpdateStatusLocation() {
   std::string location = StatusLocationText(*mState.ws);
   if (!location.empty()) location += "  " + FreeSpaceText(*mState.ws, CURRENT_ROOM);
   mStatusParts[1]->setText(QString::fromStdString(location));
-  // The part is as wide as the location sample, and wider when the text with the free space
-  // needs it, so that no language's text is cut.
-  int sample = fontMetrics().horizontalAdvance(QString::fromUtf8(apptexts::STATUS_LOCATION_SAMPLE)) + 1;
-  mStatusParts[1]->setFixedWidth(std::max(sample, mStatusParts[1]->sizeHint().width()));
+  SetStatusParts();
 }
 
 QString MainFrame::StatusPartText(int part) const {
@@ -534,8 +553,10 @@ QString MainFrame::StatusPartText(int part) const {
 
 void MainFrame::SetStatusParts() {
   if (!mStatusBar) return;
-  int sample = fontMetrics().horizontalAdvance(QString::fromUtf8(apptexts::STATUS_LOCATION_SAMPLE));
-  mStatusParts[1]->setFixedWidth(sample + 1);
+  // The location part is as wide as the location sample, and wider when the text with the free
+  // space needs it, so that no language's text is cut (at every layout too).
+  int sample = fontMetrics().horizontalAdvance(QString::fromUtf8(apptexts::STATUS_LOCATION_SAMPLE)) + 1;
+  mStatusParts[1]->setFixedWidth(std::max(sample, mStatusParts[1]->sizeHint().width()));
 }
 
 void MainFrame::CreateStatusBar() {

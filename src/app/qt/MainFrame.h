@@ -76,6 +76,9 @@ class MainFrame : public QMainWindow {
   void UpdateToolbarState();
   void ResetEditorState();
   void RefreshAllViews();
+  /// Shows the frame's own texts (menus, toolbar tips, window titles, list headers, status bar)
+  /// in the language just installed; the log keeps the lines it has.
+  void RetranslateFrame();
   /// The CHR ROM changed (an import, a string in the pattern tables): the machine's pattern cache
   /// is rebuilt and the object view redrawn.
   void ChrChanged();

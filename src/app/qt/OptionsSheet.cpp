@@ -12,12 +12,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "app/core/Language.h"
 #include "app/core/SettingsStore.h"
 #include "app/core/Texts.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/PlayCommands.h"
+#include "i18n/Translations.h"
 #include "platform/FileDialogs.h"
 #include "platform/DialogPlacement.h"
 #include "platform/UiText.h"
@@ -64,7 +66,7 @@ OptionsSheet::OptionsSheet(MainFrame& frame, int startPage)
     }
     if (page == 0) AddPlayControls(widget, layout);
     if (page == 2) {
-      // The language: kept in the settings and taken at the next start.
+      // The language: kept in the settings and shown at once.
       auto* row = new QHBoxLayout;
       row->addWidget(new QLabel(Text(apptexts::OPTION_LANGUAGE), widget));
       auto* languages = new QComboBox(widget);
@@ -73,7 +75,6 @@ OptionsSheet::OptionsSheet(MainFrame& frame, int startPage)
       row->addWidget(languages);
       row->addStretch();
       layout->addLayout(row);
-      layout->addWidget(new QLabel(Text(apptexts::LANGUAGE_NEXT_START), widget));
     }
     layout->addStretch();
     mTabs->addTab(widget, Text(PAGE_TITLES[page]));
@@ -164,14 +165,10 @@ void OptionsSheet::InitialisePage(int page) {
       break;
     case 2: {
       Box(2196)->setChecked(state.confirmOverwrite);
-      std::string stored;
-      ReadSettingText(state.store, LANGUAGE_SETTING, stored);
-      Language language = Language::Japanese;
-      // Without a stored choice the sheet shows the language in use.
-      if (!ParseLanguageCode(stored, language) &&
-          QString::fromUtf8(Tr(apptexts::OPTIONS_CAPTION)) != QString::fromUtf8(apptexts::OPTIONS_CAPTION)) {
-        language = Language::English;
-      }
+      // The sheet shows the language in use (the stored choice, or --lang, or the locale's).
+      const Language language = std::strcmp(Tr(apptexts::OPTIONS_CAPTION), apptexts::OPTIONS_CAPTION) != 0
+                                    ? Language::English
+                                    : Language::Japanese;
       auto* languages = findChild<QComboBox*>(QString::number(LANGUAGE_BOX));
       languages->setCurrentIndex(int(language));
       languages->setProperty("shown", int(language));
@@ -207,7 +204,11 @@ void OptionsSheet::Apply() {
     // Only a change is stored, so an untouched sheet keeps following the system's locale.
     auto* languages = findChild<QComboBox*>(QString::number(LANGUAGE_BOX));
     if (languages->currentIndex() != languages->property("shown").toInt()) {
-      WriteSettingText(state.store, LANGUAGE_SETTING, LanguageCode(Language(languages->currentIndex())));
+      const Language chosen = Language(languages->currentIndex());
+      WriteSettingText(state.store, LANGUAGE_SETTING, LanguageCode(chosen));
+      // At once for the frame; the dialogs take it when they next open.
+      InstallLanguage(chosen);
+      mFrame.RetranslateFrame();
     }
   }
   if (mInitialised[3]) {

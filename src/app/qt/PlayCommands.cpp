@@ -60,7 +60,7 @@ std::string SlotLine(const ShellState& state) {
   const int number = int(slot) + 1;
   if (!HasSavedState(state.stateSlots.slot[slot])) {
     const bool file = SlotFilesApply(state) && std::filesystem::exists(CurrentSlotPath(state));
-    return Format(file ? apptexts::PLAY_SLOT_FILE : apptexts::PLAY_SLOT_EMPTY, number);
+    return Format(Tr(file ? apptexts::PLAY_SLOT_FILE : apptexts::PLAY_SLOT_EMPTY), number);
   }
   const auto age = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - state.stateSlots.savedAt[slot]).count();
   if (age < 60) return Format(Tr(apptexts::PLAY_SLOT_SECONDS), number, int(age));
