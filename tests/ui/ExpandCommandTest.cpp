@@ -171,9 +171,15 @@ TEST_F(ExpandCommandTest, TheAcceptedQuestionExpandsTheImageAsOneUndoStep) {
   EXPECT_FALSE(MenuEnabled(CMD_UNDO));
   EXPECT_FALSE(MenuEnabled(CMD_EXPAND_ROM));
 
-  // Test play runs the expanded cartridge.
+  // Test play and the demo recorder run the expanded cartridge.
   frame->DoCommand(CMD_TEST_PLAY);
   EXPECT_TRUE(IsEmulationRunning(state->driver));
+  frame->DoCommand(CMD_STOP);
+  EXPECT_FALSE(IsEmulationRunning(state->driver));
+  answers = {MessageAnswer::Ok};
+  frame->DoCommand(CMD_DEMO_RECORDER);
+  EXPECT_TRUE(IsEmulationRunning(state->driver));
+  EXPECT_TRUE(state->nes->demoRecording);
   frame->DoCommand(CMD_STOP);
   EXPECT_FALSE(IsEmulationRunning(state->driver));
 }
