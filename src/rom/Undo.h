@@ -23,6 +23,7 @@ constexpr size_t UNDO_HISTORY_BYTES = size_t(64) << 20;
 constexpr uint32_t UNDO_CHR_BASE = CPU_SPACE_SIZE;
 constexpr uint32_t UNDO_HEADER_BASE = UNDO_CHR_BASE + CHR_SIZE;
 constexpr uint32_t UNDO_DATA_BANKS_BASE = 0x20000;
+static_assert(UNDO_HEADER_BASE + INES_HEADER_SIZE <= UNDO_DATA_BANKS_BASE);
 
 /// One closed step: runs of changed bytes, and the whole data banks when their size changed.
 struct UndoStep {
