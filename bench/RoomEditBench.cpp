@@ -1,9 +1,11 @@
 // Making and unmaking rooms: one insert or delete with the list splice and the pointer fix-up,
-// followed by the four-page refresh of the object view the user then sees; and undo and redo of
-// one step when the history is full.
+// followed by the four-page refresh of the object view the user then sees; undo and redo of
+// one step when the history is full; and the cost of one small step on a plain and on an
+// expanded image, whose history covers the data banks too.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -90,6 +92,27 @@ void BM_UndoRedoOnFullHistory(benchmark::State& state) {
   state.counters["steps"] = double(UndoStepCount(*ws));
 }
 BENCHMARK(BM_UndoRedoOnFullHistory)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// One step that changes one byte of the room's list: snapshot, change, close. Argument 0 a plain
+// image, 1 an expanded one (64 KiB: 48 KiB of data banks in the snapshot and the comparison).
+void BM_OneByteStep(benchmark::State& state) {
+  const std::vector<uint8_t> terrain = {0x00, 0x41, 0x15, 0x05}, enemies = {0x28, 0x06};
+  auto ws = state.range(0) ? bench::ExpandedFixtureWorkspace(terrain, enemies)
+                           : bench::FixtureWorkspace(terrain, enemies);
+  if (!ws) {
+    state.SkipWithError("the fixture cartridge is not built (tests/asm)");
+    return;
+  }
+  const uint32_t record = TerrainDataAddress(*ws, CURRENT_ROOM) + 2;
+  uint8_t value = 0;
+  for (auto _ : state) {
+    TakeUndoSnapshot(*ws, "step");
+    ws->rom.At(record) = ++value & 0x7F;
+    CloseOpenStep(ws->undo, ws->rom);
+  }
+  state.counters["history_bytes_per_step"] = double(ws->undo.bytes) / double(std::max<size_t>(1, UndoStepCount(*ws)));
+}
+BENCHMARK(BM_OneByteStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bw

@@ -69,9 +69,12 @@ int CommandRooms(const CommandContext& context) {
     out << std::string(2 + 2 * entry.depth, ' ') << entry.text << "\n";
   }
   out << "\nrooms:     terrain  capacity   enemies  capacity\n";
+  // An expanded image's locations carry their bank ("02:$A123"): the column widens for them.
+  const int width = ws->rom.dataBanks.empty() ? 5 : 8;
   for (RoomId room : ListRoomIds(*ws)) {
-    out << Format("  [%.2xH]    $%.4X  %8u     $%.4X  %8u\n", room, TerrainDataAddress(*ws, room),
-                  TerrainDataCapacity(*ws, room), EnemyDataAddress(*ws, room), EnemyDataCapacity(*ws, room));
+    out << Format("  [%.2xH]    %-*s  %8u     %-*s  %8u\n", room, width,
+                  ListLocationText(TerrainDataAddress(*ws, room)).c_str(), TerrainDataCapacity(*ws, room), width,
+                  ListLocationText(EnemyDataAddress(*ws, room)).c_str(), EnemyDataCapacity(*ws, room));
   }
   return 0;
 }

@@ -2336,10 +2336,6 @@ Restore the content from before that save from its backup?</translation>
         <translation>The PRG size must be 64 or 128 KiB.</translation>
     </message>
     <message>
-        <source>拡張されたﾛﾑはｴﾃﾞｨﾀではまだ編集できません（brickwright-cliで扱えます）。</source>
-        <translation>Expanded images cannot be edited in the editor yet (brickwright-cli handles them).</translation>
-    </message>
-    <message>
         <source>ﾛﾑを拡張しました。（PRG %uKB、ｽﾃｰｼﾞﾃﾞｰﾀ用に%uﾊﾞｲﾄ）</source>
         <translation>Expanded the image (PRG %u KiB, %u bytes for level data).</translation>
     </message>
@@ -2511,6 +2507,54 @@ else the system&apos;s locale).</translation>
     <message>
         <source>このｲﾒｰｼﾞのﾙｰﾑではありません（16進のﾙｰﾑ番号、例: 25）。</source>
         <translation>not a room of this image (a hexadecimal room id, e.g. 25)</translation>
+    </message>
+    <message>
+        <source>ﾛﾑの拡張</source>
+        <translation>Expand ROM</translation>
+    </message>
+    <message>
+        <source>ﾛﾑをﾏｯﾊﾟｰ4（MMC3）のｶｰﾄﾘｯｼﾞに拡張します。PRGは64KB（または128KB）になり、8KBのPRG RAMが付きます。ｽﾃｰｼﾞﾃﾞｰﾀには30KB以上の空きができます。
+
+ｹﾞｰﾑはこれまでどおりに動きます。拡張は元に戻すことができます。
+
+拡張したﾛﾑは、MMC3に対応したｴﾐｭﾚｰﾀや基板で動きます。
+
+ﾛﾑを拡張しますか？</source>
+        <translation>Expands the image into a mapper 4 (MMC3) cartridge: 64 KiB of PRG (or 128 KiB) with 8 KiB of PRG RAM, and more than 30 KiB free for levels.
+
+The game plays as before. The expansion can be undone.
+
+The expanded image runs on any MMC3-capable emulator or board.
+
+Expand the image?</translation>
+    </message>
+    <message>
+        <source>PRGの大きさ</source>
+        <translation>PRG size</translation>
+    </message>
+    <message>
+        <source>64KB</source>
+        <translation>64 KiB</translation>
+    </message>
+    <message>
+        <source>128KB</source>
+        <translation>128 KiB</translation>
+    </message>
+    <message>
+        <source>ﾍｯﾀﾞｰ</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>NES 2.0</source>
+        <translation>NES 2.0</translation>
+    </message>
+    <message>
+        <source>iNES 1.0</source>
+        <translation>iNES 1.0</translation>
+    </message>
+    <message>
+        <source>ﾛﾑの拡張(&amp;E)...</source>
+        <translation>&amp;Expand ROM...</translation>
     </message>
 </context>
 </TS>

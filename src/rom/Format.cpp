@@ -21,4 +21,9 @@ std::string Format(const char* format, ...) {
   return text;
 }
 
+std::string ListLocationText(uint32_t location) {
+  const uint32_t bank = location >> 16;
+  return bank != 0 ? Format("%.2X:$%.4X", bank, location & 0xFFFF) : Format("$%.4X", location);
+}
+
 }  // namespace bw

@@ -1,5 +1,6 @@
 #include "rom/RecordWriters.h"
 
+#include "rom/ListBanks.h"
 #include "rom/ObjectLookup.h"
 #include "rom/PageSort.h"
 #include "rom/Selection.h"
@@ -9,8 +10,6 @@
 namespace bw {
 
 namespace {
-
-constexpr uint32_t ADDRESS_SPACE_END = 0x10000;
 
 // Where record `index` starts, or false when the walk does not reach it.
 bool LocateRecord(const Workspace& ws, ListKind kind, int room, int32_t index, CommandCursor& cursor) {
@@ -35,7 +34,7 @@ bool WriteBytesAt(Workspace& ws, ListKind kind, int room, int32_t index, const u
     else if (kind == ENEMY_LIST && BadguysRecordLength(bytes) != cursor.length) refusal = texts::REFUSED_LENGTH;
   } else {
     if (ws.editor.protect && cursor.offset + count > cursor.capacity) refusal = texts::REFUSED_CAPACITY;
-    else if (cursor.record + count > ADDRESS_SPACE_END) refusal = texts::REFUSED_ADDRESS_SPACE;
+    else if (cursor.record + count > AddressSpaceEnd(cursor.record)) refusal = texts::REFUSED_ADDRESS_SPACE;
   }
   if (refusal) {
     Notify(ws.views.editRefused, refusal);

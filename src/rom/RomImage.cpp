@@ -263,9 +263,12 @@ RomFileResult ImportChrRom(RomImage& rom, UndoSnapshot& undo, const std::string&
   if (read != FileReadError::None) return Failure(RomFileErrorOfRead(read));
   if (bytes.size() < INES_HEADER_SIZE) return Failure(RomFileError::FormatError, texts::FORMAT_NOT_INES);
   const uint8_t* header = reinterpret_cast<const uint8_t*>(bytes.data());
-  std::string problem = HeaderProblem(header, false);
+  // An expanded image is a source like any other: its CHR follows its larger PRG.
+  const bool expanded = IsExpandedHeader(header);
+  std::string problem = expanded ? std::string() : HeaderProblem(header, false);
   if (!problem.empty()) return Failure(RomFileError::FormatError, problem);
-  size_t skip = INES_HEADER_SIZE + PRG_SIZE + ((header[6] & FLAG_TRAINER) ? TRAINER_SIZE : 0);
+  size_t skip = INES_HEADER_SIZE + (expanded ? size_t(header[4]) * PRG_UNIT : PRG_SIZE) +
+                ((header[6] & FLAG_TRAINER) ? TRAINER_SIZE : 0);
   uint32_t count = CHR_SIZE;
   if (!whole) {
     // The count comes from the image being edited, not from the source.

@@ -29,7 +29,7 @@ constexpr uint16_t DATA_BANK_WINDOW = 0xA000;
 constexpr uint32_t MAX_PATH_CHARS = 259;
 
 struct RomImage {
-  std::array<uint8_t, INES_HEADER_SIZE> header{};  // as read; written back unchanged
+  std::array<uint8_t, INES_HEADER_SIZE> header{};  // as read (or as the expansion made it)
   std::array<uint8_t, CPU_SPACE_SIZE> cpuSpace{};  // indexed by 6502 CPU address
   std::array<uint8_t, CHR_SIZE> chr{};
   std::vector<uint8_t> dataBanks;  // expanded image: PRG banks 2 to n-3, 8 KiB each, in order

@@ -80,6 +80,7 @@ inline constexpr const char* UNDO_CUT_OBJECTS = QT_TRANSLATE_NOOP("bw", "切り�
 inline constexpr const char* UNDO_PASTE_OBJECTS = QT_TRANSLATE_NOOP("bw", "貼り付け");         // en: "Paste"
 inline constexpr const char* UNDO_INSERT_PAGE = QT_TRANSLATE_NOOP("bw", "ﾍﾟｰｼﾞの挿入");        // en: "Insert page"
 inline constexpr const char* UNDO_REMOVE_PAGE = QT_TRANSLATE_NOOP("bw", "ﾍﾟｰｼﾞの削除");        // en: "Remove page"
+inline constexpr const char* UNDO_EXPAND = QT_TRANSLATE_NOOP("bw", "ﾛﾑの拡張");                  // en: "Expand ROM"
 
 // The Edit menu's undo item (printf format, with the snapshot's label).
 inline constexpr const char* UNDO_MENU_ITEM = QT_TRANSLATE_NOOP("bw", "元に戻す(&U) %s");
@@ -238,9 +239,6 @@ inline constexpr const char* EXPAND_PROGRAM_DIFFERS =
 inline constexpr const char* EXPAND_PATCH_POINT_DIFFERS =
     QT_TRANSLATE_NOOP("bw", "ｽﾃｰｼﾞﾃﾞｰﾀを読む命令(%.4XH)がｹﾞｰﾑのものと異なるため拡張できません。");  // en: "The instruction that reads the level data (at %.4X) differs from the game's, so the image cannot be expanded."
 inline constexpr const char* EXPAND_SIZE = QT_TRANSLATE_NOOP("bw", "PRGの大きさは64KBか128KBです。");  // en: "The PRG size must be 64 or 128 KiB."
-// The editor refuses an expanded image for now (the command-line tool takes it).
-inline constexpr const char* EXPANDED_NOT_EDITABLE = QT_TRANSLATE_NOOP(
-    "bw", "拡張されたﾛﾑはｴﾃﾞｨﾀではまだ編集できません（brickwright-cliで扱えます）。");  // en: "Expanded images cannot be edited in the editor yet (brickwright-cli handles them)."
 inline constexpr const char* LOG_EXPANDED = QT_TRANSLATE_NOOP("bw", "ﾛﾑを拡張しました。（PRG %uKB、ｽﾃｰｼﾞﾃﾞｰﾀ用に%uﾊﾞｲﾄ）");  // en: "Expanded the image (PRG %u KiB, %u bytes for level data)."
 
 }  // namespace bw::texts

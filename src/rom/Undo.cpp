@@ -6,16 +6,18 @@ namespace bw {
 
 namespace {
 
-constexpr uint32_t CHR_BASE = CPU_SPACE_SIZE;
 // Unchanged bytes shorter than this between two changes are kept inside one run: a run costs
 // more bookkeeping than a few bytes.
 constexpr uint32_t RUN_GAP = 16;
 
 uint8_t* Space(RomImage& rom, uint32_t address) {
-  return address < CHR_BASE ? &rom.cpuSpace[address] : &rom.chr[address - CHR_BASE];
+  if (address < UNDO_CHR_BASE) return &rom.cpuSpace[address];
+  if (address < UNDO_HEADER_BASE) return &rom.chr[address - UNDO_CHR_BASE];
+  if (address < UNDO_DATA_BANKS_BASE) return &rom.header[address - UNDO_HEADER_BASE];
+  return &rom.dataBanks[address - UNDO_DATA_BANKS_BASE];
 }
 
-// The changed runs of one area (CPU space or CHR), `base` added to the addresses.
+// The changed runs of one area, `base` added to the addresses.
 void Diff(const uint8_t* before, const uint8_t* after, uint32_t size, uint32_t base, std::vector<UndoStep::Run>& runs) {
   uint32_t i = 0;
   while (i < size) {
@@ -42,10 +44,13 @@ void Diff(const uint8_t* before, const uint8_t* after, uint32_t size, uint32_t b
 }
 
 bool OpenStepChanged(const UndoSnapshot& undo, const RomImage& rom) {
-  return undo.available && (undo.cpuSpace != rom.cpuSpace || undo.chr != rom.chr || undo.trainerSize != rom.trainerSize);
+  return undo.available && (undo.cpuSpace != rom.cpuSpace || undo.chr != rom.chr || undo.trainerSize != rom.trainerSize ||
+                            undo.header != rom.header || undo.dataBanks != rom.dataBanks);
 }
 
 void Apply(const UndoStep& step, RomImage& rom, bool forward) {
+  // A resized step has no runs in the data banks: they come back whole first.
+  if (step.dataBanksResized) rom.dataBanks = forward ? step.dataBanksAfter : step.dataBanksBefore;
   for (const UndoStep::Run& run : step.runs) {
     const std::vector<uint8_t>& bytes = forward ? run.after : run.before;
     std::memcpy(Space(rom, run.address), bytes.data(), bytes.size());
@@ -77,7 +82,7 @@ const std::string EMPTY_LABEL;
 size_t UndoStep::Size() const {
   size_t size = sizeof(UndoStep) + label.size();
   for (const Run& run : runs) size += sizeof(Run) + run.before.size() + run.after.size();
-  return size;
+  return size + dataBanksBefore.size() + dataBanksAfter.size();
 }
 
 void CloseOpenStep(UndoSnapshot& undo, const RomImage& rom) {
@@ -88,9 +93,19 @@ void CloseOpenStep(UndoSnapshot& undo, const RomImage& rom) {
   step.trainerBefore = undo.trainerSize;
   step.trainerAfter = rom.trainerSize;
   Diff(undo.cpuSpace.data(), rom.cpuSpace.data(), CPU_SPACE_SIZE, 0, step.runs);
-  Diff(undo.chr.data(), rom.chr.data(), CHR_SIZE, CHR_BASE, step.runs);
+  Diff(undo.chr.data(), rom.chr.data(), CHR_SIZE, UNDO_CHR_BASE, step.runs);
+  Diff(undo.header.data(), rom.header.data(), INES_HEADER_SIZE, UNDO_HEADER_BASE, step.runs);
+  if (undo.dataBanks.size() == rom.dataBanks.size()) {
+    Diff(undo.dataBanks.data(), rom.dataBanks.data(), uint32_t(rom.dataBanks.size()), UNDO_DATA_BANKS_BASE, step.runs);
+  } else {
+    step.dataBanksResized = true;
+    // Copies, so that the history holds exactly the bytes it counts.
+    step.dataBanksBefore = undo.dataBanks;
+    step.dataBanksAfter = rom.dataBanks;
+  }
+  undo.dataBanks.clear();
   undo.label.clear();
-  if (step.runs.empty() && step.trainerBefore == step.trainerAfter) return;
+  if (step.runs.empty() && step.trainerBefore == step.trainerAfter && !step.dataBanksResized) return;
   DropRedoSteps(undo);
   undo.bytes += step.Size();
   undo.steps.push_back(std::move(step));
@@ -101,8 +116,10 @@ void CloseOpenStep(UndoSnapshot& undo, const RomImage& rom) {
 void CopyIntoSnapshot(UndoSnapshot& undo, const RomImage& rom, const char* label) {
   if (undo.holding && undo.available) return;
   CloseOpenStep(undo, rom);
+  undo.header = rom.header;
   undo.cpuSpace = rom.cpuSpace;
   undo.chr = rom.chr;
+  undo.dataBanks = rom.dataBanks;
   undo.trainerSize = rom.trainerSize;
   undo.label = label;
   undo.available = true;
@@ -125,8 +142,11 @@ bool RedoStep(UndoSnapshot& undo, RomImage& rom) {
 
 void CancelOpenStep(UndoSnapshot& undo, RomImage& rom) {
   if (!undo.available) return;
+  rom.header = undo.header;
   rom.cpuSpace = undo.cpuSpace;
   rom.chr = undo.chr;
+  rom.dataBanks = std::move(undo.dataBanks);
+  undo.dataBanks.clear();
   rom.trainerSize = undo.trainerSize;
   undo.available = false;
   undo.holding = false;
@@ -135,6 +155,7 @@ void CancelOpenStep(UndoSnapshot& undo, RomImage& rom) {
 
 void DropSnapshot(UndoSnapshot& undo) {
   undo.holding = false;
+  undo.dataBanks.clear();
   undo.label.clear();
   undo.available = false;
   undo.steps.clear();
@@ -150,8 +171,6 @@ void DropSnapshot(UndoSnapshot& undo) {
 
 namespace bw {
 
-namespace {
-
 void FollowHistory(Workspace& ws) {
   ws.rom.modified = ws.undo.savedPosition != std::ptrdiff_t(ws.undo.position);
   ws.editor.marked.clear();
@@ -166,8 +185,6 @@ void FollowHistory(Workspace& ws) {
   Notify(ws.views.redrawView);
   Notify(ws.views.fillListFully);
 }
-
-}  // namespace
 
 bool Undo(Workspace& ws) {
   // A run of key presses that changed nothing is no step: undo what came before it.

@@ -1,9 +1,10 @@
 #pragma once
 // The undo history: every change of the image is one step with a label. A step is opened by
-// taking a snapshot (a copy of the CPU space, the CHR ROM and the trainer size) before the
-// change; when the next step opens, or undo runs, the open step is closed into the bytes that
-// changed, before and after. Undo and redo walk the closed steps. The iNES header is not part
-// of it. The modified mark follows the history: it is clear exactly at the step that was saved.
+// taking a snapshot of the whole image (iNES header, CPU space, data banks, CHR ROM and trainer
+// size) before the change; when the next step opens, or undo runs, the open step is closed into
+// the bytes that changed, before and after. A step that changes the size of the data banks (the
+// expansion) keeps them whole, before and after. Undo and redo walk the closed steps. The
+// modified mark follows the history: it is clear exactly at the step that was saved.
 
 #include <cstddef>
 #include <string>
@@ -17,8 +18,14 @@ namespace bw {
 /// go first. The step count is not limited otherwise.
 constexpr size_t UNDO_HISTORY_BYTES = size_t(64) << 20;
 
-/// One closed step: runs of changed bytes. Addresses 0-$FFFF are the CPU space, from $10000 on
-/// the CHR ROM.
+/// Where the runs of a step lie: addresses 0-$FFFF are the CPU space, then the CHR ROM, the
+/// iNES header and, from UNDO_DATA_BANKS_BASE on, the data banks.
+constexpr uint32_t UNDO_CHR_BASE = CPU_SPACE_SIZE;
+constexpr uint32_t UNDO_HEADER_BASE = UNDO_CHR_BASE + CHR_SIZE;
+constexpr uint32_t UNDO_DATA_BANKS_BASE = 0x20000;
+static_assert(UNDO_HEADER_BASE + INES_HEADER_SIZE <= UNDO_DATA_BANKS_BASE);
+
+/// One closed step: runs of changed bytes, and the whole data banks when their size changed.
 struct UndoStep {
   struct Run {
     uint32_t address = 0;
@@ -27,13 +34,17 @@ struct UndoStep {
   std::string label;
   std::vector<Run> runs;
   uint32_t trainerBefore = 0, trainerAfter = 0;
+  bool dataBanksResized = false;
+  std::vector<uint8_t> dataBanksBefore, dataBanksAfter;  // only when resized
   size_t Size() const;
 };
 
 struct UndoSnapshot {
   // The open step: the image as it was when it opened, and its label.
+  std::array<uint8_t, INES_HEADER_SIZE> header{};
   std::array<uint8_t, CPU_SPACE_SIZE> cpuSpace{};
   std::array<uint8_t, CHR_SIZE> chr{};
+  std::vector<uint8_t> dataBanks;
   uint32_t trainerSize = 0;
   std::string label;
   bool available = false;  // a step is open
@@ -74,6 +85,9 @@ void TakeUndoSnapshot(Workspace& ws, const char* label);
 bool Undo(Workspace& ws);
 /// Redoes the step undone last, with the same follow-up as Undo.
 bool Redo(Workspace& ws);
+/// That follow-up, for an operation that closed a step changing the image as a whole (the
+/// expansion): modified mark, room tables and views follow the image.
+void FollowHistory(Workspace& ws);
 /// A refused operation: puts back what its open step found and drops the step.
 void CancelUndoStep(Workspace& ws);
 /// Drops the history (every open does this); the next keyboard edit takes a new snapshot.

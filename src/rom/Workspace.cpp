@@ -7,26 +7,12 @@
 
 namespace bw {
 
-namespace {
-
-// The editor's history keeps the bytes of the CPU space and CHR only, so a change inside the
-// data banks of an expanded image could not be undone: the editor does not take such images yet.
-bool RefuseExpanded(const RomImage& rom, bool acceptExpanded, RomFileResult& result) {
-  if (acceptExpanded || rom.dataBanks.empty()) return false;
-  result = RomFileResult{};
-  result.error = RomFileError::FormatError;
-  result.reason = Tr(texts::EXPANDED_NOT_EDITABLE);
-  return true;
-}
-
-}  // namespace
-
-RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path, bool acceptExpanded) {
+RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path) {
   // Loaded beside the current image, which stays whole (with its undo history) when the file is
   // refused.
   auto fresh = std::make_unique<RomImage>();
   RomFileResult result = LoadRomImage(*fresh, path);
-  if (!result.ok || RefuseExpanded(*fresh, acceptExpanded, result)) return result;
+  if (!result.ok) return result;
   ws.rom = std::move(*fresh);
   ClearUndo(ws);
   ws.rom.modified = false;
@@ -35,11 +21,10 @@ RomFileResult OpenWorkspaceImage(Workspace& ws, const std::string& path, bool ac
   return result;
 }
 
-RomFileResult OpenWorkspaceImageBytes(Workspace& ws, std::string_view bytes, const std::string& name,
-                                       bool acceptExpanded) {
+RomFileResult OpenWorkspaceImageBytes(Workspace& ws, std::string_view bytes, const std::string& name) {
   auto checked = std::make_unique<RomImage>();
   RomFileResult result = ParseRomBytes(*checked, bytes);
-  if (!result.ok || RefuseExpanded(*checked, acceptExpanded, result)) return result;
+  if (!result.ok) return result;
   ClearUndo(ws);
   ws.rom = *checked;
   ws.rom.path.clear();
@@ -47,6 +32,20 @@ RomFileResult OpenWorkspaceImageBytes(Workspace& ws, std::string_view bytes, con
   ws.rom.modified = true;
   ResetRoomSelection(ws);
   result.logLine = Format(Tr(texts::LOG_OPENED), name.c_str());
+  return result;
+}
+
+ExpandResult ExpandWorkspaceImage(Workspace& ws, const GameLayout& layout, const ExpandOptions& options) {
+  // Made beside the image, which stays as it is when the expansion is refused.
+  auto expanded = std::make_unique<RomImage>();
+  ExpandResult result = ExpandRom(ws.rom, layout, *expanded, options);
+  if (!result.ok) return result;
+  // A step of its own: whatever step is open closes first, and nothing joins this one.
+  ws.undo.holding = false;
+  TakeUndoSnapshot(ws, texts::UNDO_EXPAND);
+  ws.rom = std::move(*expanded);
+  CloseOpenStep(ws.undo, ws.rom);
+  FollowHistory(ws);
   return result;
 }
 

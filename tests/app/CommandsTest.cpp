@@ -46,6 +46,9 @@ TEST(Commands, MenuStateFollowsImageEmulatorAndRoom) {
   // Leaving a transfer room for an area's own room enables the halfway test play again.
   running.isSubRoom = false;
   EXPECT_TRUE(IsMenuItemEnabled(CMD_HALFWAY_TEST_PLAY, running));
+  // An image is expanded once.
+  EXPECT_TRUE(IsMenuItemEnabled(CMD_EXPAND_ROM, loaded));
+  EXPECT_FALSE(IsMenuItemEnabled(CMD_EXPAND_ROM, MenuInputs{.loaded = true, .expanded = true}));
 }
 
 }  // namespace

@@ -641,6 +641,10 @@ TEST(CliExpandTest, ExpandWritesTheExpandedImageOrSaysWhyNot) {
     CliRun info = RunTool({"info", out});
     EXPECT_NE(info.out.find(big ? "mapper 4 (expanded), 8 x 16 KiB" : "mapper 4 (expanded), 4 x 16 KiB"),
               std::string::npos);
+    // Room 20's lists went into bank 2: the room table shows their bank.
+    CliRun rooms = RunTool({"rooms", out});
+    EXPECT_NE(rooms.out.find("  [20H]    02:$A"), std::string::npos) << rooms.out;
+    EXPECT_NE(rooms.out.find("  [60H]    $"), std::string::npos) << rooms.out;
     // Every data bank is counted; the last one is still empty.
     CliRun free = RunTool({"free", out});
     EXPECT_NE(free.out.find(big ? "level data bank 13 $A000-$BFFF: 0 bytes used, 8192 bytes free"

@@ -13,8 +13,12 @@
 #include "RomFixture.h"
 #include "emu/NesMachine.h"
 #include "rom/RomImage.h"
+#include "rom/DialogWrite.h"
+#include "rom/Format.h"
 #include "rom/LevelData.h"
+#include "rom/ObjectLookup.h"
 #include "rom/RoomEdits.h"
+#include "rom/RoomTables.h"
 #include "rom/SendObject.h"
 #include "rom/Texts.h"
 #include "rom/Workspace.h"
@@ -188,18 +192,104 @@ TEST_F(ExpansionTest, SavedAndReopenedItIsRecognisedAsExpanded) {
   EXPECT_EQ(again.error, ExpandError::AlreadyExpanded);
 }
 
-// The editor does not take expanded images yet (its history would miss the data banks): its
-// open refuses them with the reason and keeps the image it has.
-TEST_F(ExpansionTest, TheEditorsOpenRefusesAnExpandedImageAndKeepsItsOwn) {
+// In the editor the expansion is one step of the history: undo gives back the plain image byte
+// for byte, redo the expanded one, and the room tables follow the image either way.
+TEST_F(ExpansionTest, TheEditorExpandsInPlaceAsOneUndoableStep) {
+  for (uint32_t kib : {64u, 128u}) {
+    SCOPED_TRACE(kib);
+    auto fresh = std::make_unique<Workspace>();
+    test::ExpandFixtureRom().BuildInto(*fresh);
+    Workspace& w = *fresh;
+    const std::string plain = RomFileBytes(w.rom);
+    const RomImage expected = Expanded({kib, kib == 64});
+    ExpandResult result = ExpandWorkspaceImage(w, layout, {kib, kib == 64});
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.message.rfind(Format("ﾛﾑを拡張しました。（PRG %uKB", kib), 0), 0u) << result.message;
+    EXPECT_TRUE(RomFileBytes(w.rom) == RomFileBytes(expected));
+    EXPECT_TRUE(w.rom.modified);
+    EXPECT_EQ(UndoStepCount(w), 1u);
+    EXPECT_EQ(UndoLabel(w), texts::UNDO_EXPAND);
+    EXPECT_EQ(w.tables.terrainBank[2], 2);  // room 20 moved into bank 2, and the tables know it
+    EXPECT_EQ(TerrainDataAddress(w, 0x20) >> 16, 2u);
+
+    ASSERT_TRUE(Undo(w));
+    EXPECT_TRUE(RomFileBytes(w.rom) == plain);
+    EXPECT_FALSE(w.rom.modified);
+    EXPECT_EQ(w.tables.terrainBank[2], 0);
+    EXPECT_LT(TerrainDataAddress(w, 0x20), 0x10000u);
+    ASSERT_TRUE(Redo(w));
+    EXPECT_TRUE(RomFileBytes(w.rom) == RomFileBytes(expected));
+    EXPECT_EQ(w.tables.terrainBank[2], 2);
+
+    // Expanded already: refused with its reason, and nothing changes.
+    ExpandResult again = ExpandWorkspaceImage(w, layout, {kib, true});
+    EXPECT_EQ(again.error, ExpandError::AlreadyExpanded);
+    EXPECT_EQ(again.message, texts::EXPAND_ALREADY);
+    EXPECT_TRUE(RomFileBytes(w.rom) == RomFileBytes(expected));
+    EXPECT_EQ(UndoStepCount(w), 1u);
+  }
+}
+
+// The edit dialogs' writes reach a list in a data bank, and undo takes them back from there.
+TEST_F(ExpansionTest, DialogWritesReachAListInADataBank) {
+  Workspace& w = *ws;
+  ASSERT_TRUE(ExpandWorkspaceImage(w, layout, {}).ok);
+  const uint32_t terrain = TerrainDataAddress(w, CURRENT_ROOM);  // room 20, moved into bank 2
+  ASSERT_EQ(terrain >> 16, 2u);
+  const auto cpuSpace = w.rom.cpuSpace;
+  const std::vector<uint8_t> banks = w.rom.dataBanks;
+  struct Case {
+    const char* name;
+    std::function<bool()> write;
+    Bytes record;
+  };
+  const Case cases[] = {
+      {"the binary field", [&] { return WriteBinaryFromEditDialog(w, TERRAIN_LIST, "35 23", 9, 3); }, {0x35, 0x23}},
+      {"a composed record",
+       [&] {
+         const uint8_t record[2] = {0x57, 0x20};
+         return WriteFromEditDialog(w, TERRAIN_LIST, DialogWriteKind::Record, record, 2);
+       },
+       {0x57, 0x20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.editor.selected = 0;
+    ASSERT_TRUE(c.write());
+    EXPECT_TRUE(w.rom.cpuSpace == cpuSpace);
+    EXPECT_NE(w.rom.dataBanks, banks);
+    uint8_t record[3] = {};
+    ASSERT_GE(FindRecordByIndex(w, TERRAIN_LIST, CURRENT_ROOM, w.editor.selected, record), 0);
+    EXPECT_EQ(Bytes(record, record + 2), c.record);
+    ASSERT_TRUE(Undo(w));
+    EXPECT_EQ(w.rom.dataBanks, banks);
+  }
+}
+
+// A refusal leaves the image and its history as they were, an open step included.
+TEST_F(ExpansionTest, ARefusedExpansionChangesNothing) {
+  Workspace& w = *ws;
+  TakeUndoSnapshot(w, texts::UNDO_KEYBOARD);
+  w.rom.At(0x8001) ^= 1;  // the program no longer the fixture's
+  const std::string before = RomFileBytes(w.rom);
+  ExpandResult refused = ExpandWorkspaceImage(w, layout, {});
+  EXPECT_EQ(refused.error, ExpandError::ProgramDiffers);
+  EXPECT_TRUE(RomFileBytes(w.rom) == before);
+  EXPECT_EQ(UndoLabel(w), texts::UNDO_KEYBOARD);
+  EXPECT_EQ(UndoStepCount(w), 0u);
+}
+
+// The editor's open takes an expanded image like any other.
+TEST_F(ExpansionTest, TheEditorsOpenTakesAnExpandedImage) {
   test::TemporaryFolder folder;
-  ASSERT_TRUE(SaveRomImage(*std::make_unique<RomImage>(Expanded()), folder.File("big.nes")));
-  const std::string before = RomFileBytes(ws->rom);
-  RomFileResult refused = OpenWorkspaceImage(*ws, folder.File("big.nes"), /*acceptExpanded=*/false);
-  EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.error, RomFileError::FormatError);
-  EXPECT_EQ(refused.reason, texts::EXPANDED_NOT_EDITABLE);
-  EXPECT_EQ(RomFileBytes(ws->rom), before);
-  EXPECT_TRUE(OpenWorkspaceImage(*ws, folder.File("big.nes")).ok);
+  const RomImage out = Expanded();
+  ASSERT_TRUE(SaveRomImage(*std::make_unique<RomImage>(out), folder.File("big.nes")));
+  RomFileResult opened = OpenWorkspaceImage(*ws, folder.File("big.nes"));
+  ASSERT_TRUE(opened.ok);
+  EXPECT_TRUE(RomFileBytes(ws->rom) == RomFileBytes(out));
+  EXPECT_FALSE(ws->rom.modified);
+  EXPECT_FALSE(CanUndo(*ws));
+  EXPECT_EQ(ws->tables.terrainBank[2], 2);
 }
 
 TEST_F(ExpansionTest, RefusalsNameTheirReason) {

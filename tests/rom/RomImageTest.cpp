@@ -274,6 +274,21 @@ TEST_F(ChrImportTest, ByteCountComesFromTheImageInMemory) {
   }
 }
 
+TEST_F(ChrImportTest, AnExpandedImageIsASourceToo) {
+  for (uint8_t units : {4, 8}) {
+    SCOPED_TRACE(int(units));
+    std::string bytes = {'N', 'E', 'S', 0x1A, char(units), 1, 0x41, 0x08, 0, 0, 0x07, 0, 0, 0, 0, 0};
+    bytes += std::string(size_t(units) * 0x4000, char(0xEE));
+    bytes += std::string(CHR_SIZE, char(0xCD));
+    const std::string path = folder.File("expanded.nes");
+    WriteBytesToFile(path, bytes);
+    ws->rom.chr.fill(0x11);
+    ASSERT_TRUE(ImportChrRom(ws->rom, ws->undo, path, true).ok);
+    EXPECT_EQ(ws->rom.chr[0], 0xCD);
+    EXPECT_EQ(ws->rom.chr[CHR_SIZE - 1], 0xCD);
+  }
+}
+
 TEST_F(ChrImportTest, RefusedSourcesChangeNothing) {
   ws->rom.chr.fill(0x11);
   std::string shortSource = Source(0xAB, 0x01);

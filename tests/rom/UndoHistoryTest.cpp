@@ -2,6 +2,9 @@
 // history to the saved step.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <numeric>
+
 #include "RomFixture.h"
 #include "rom/RoomEdits.h"
 #include "rom/Texts.h"
@@ -135,6 +138,105 @@ TEST(UndoHistoryTest, ACancelledStepLeavesNoTrace) {
   CancelUndoStep(*ws);
   EXPECT_EQ(ws->rom.At(SCRATCH + 1), 0);
   EXPECT_EQ(UndoLabel(*ws), "a");
+}
+
+// Every part of the image belongs to the history, the size of the data banks included: undo
+// gives back the file byte for byte, redo the changed one, and an ordinary edit keeps only the
+// bytes it changed.
+TEST(UndoHistoryTest, EveryPartOfTheImageComesBackByteForByte) {
+  constexpr size_t BANKS_48K = 6 * PRG_BANK_SIZE;
+  auto expand = [](RomImage& rom) {
+    rom.header[4] = 4;
+    rom.header[6] = 0x41;
+    rom.header[10] = 0x07;
+    rom.dataBanks.assign(BANKS_48K, 0xFF);
+    rom.dataBanks[0x1234] = 0x42;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(RomImage&)> before;  // the image the step starts from
+    std::function<void(RomImage&)> change;
+    size_t mostBytes;                       // what the step may cost in the history
+  };
+  const size_t small = 1024;
+  const Case cases[] = {
+      {"a header byte", {}, [](RomImage& rom) { rom.header[9] = 1; }, small},
+      {"the trainer size", {}, [](RomImage& rom) { rom.trainerSize = TRAINER_SIZE; }, small},
+      {"a CHR byte and a PRG byte", {},
+       [](RomImage& rom) {
+         rom.chr[0x1FFF] ^= 1;
+         rom.At(SCRATCH) = 0x55;
+       },
+       small},
+      {"the expansion: header, CPU space and 48 KiB of data banks", {},
+       [&](RomImage& rom) {
+         expand(rom);
+         rom.At(0x9C58) = 0x20;
+       },
+       BANKS_48K + small},
+      {"112 KiB of data banks", {}, [](RomImage& rom) { rom.dataBanks.assign(14 * PRG_BANK_SIZE, 0xEE); },
+       14 * PRG_BANK_SIZE + small},
+      {"bytes in a data bank", expand,
+       [](RomImage& rom) {
+         rom.dataBanks[5] = 1;
+         rom.dataBanks[BANKS_48K - 1] = 2;
+         rom.At(0x02A000) = 3;  // a list location in data bank 2
+       },
+       small},
+      {"the data banks dropped again", expand, [](RomImage& rom) { rom.dataBanks.clear(); }, BANKS_48K + small},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto ws = RomFixture().Room(0x20, {0, 0}).Areas({0x20}).NewWorkspace();
+    if (c.before) c.before(ws->rom);
+    const std::string before = RomFileBytes(ws->rom);
+    TakeUndoSnapshot(*ws, "step");
+    c.change(ws->rom);
+    const std::string after = RomFileBytes(ws->rom);
+    ASSERT_NE(before, after);
+    EXPECT_TRUE(CanUndo(*ws));
+    CloseOpenStep(ws->undo, ws->rom);
+    ASSERT_EQ(UndoStepCount(*ws), 1u);
+    EXPECT_EQ(ws->undo.bytes, ws->undo.steps[0].Size());
+    EXPECT_LE(ws->undo.bytes, c.mostBytes);
+
+    ASSERT_TRUE(Undo(*ws));
+    EXPECT_TRUE(RomFileBytes(ws->rom) == before);
+    ASSERT_TRUE(Redo(*ws));
+    EXPECT_TRUE(RomFileBytes(ws->rom) == after);
+    ASSERT_TRUE(Undo(*ws));
+    EXPECT_TRUE(RomFileBytes(ws->rom) == before);
+    // A refused step puts every part back too.
+    TakeUndoSnapshot(*ws, "refused");
+    c.change(ws->rom);
+    CancelUndoStep(*ws);
+    EXPECT_TRUE(RomFileBytes(ws->rom) == before);
+    EXPECT_EQ(RedoLabel(*ws), "step");
+  }
+}
+
+// The byte count follows the steps as they come and go, resized steps among them.
+TEST(UndoHistoryTest, TheByteCountIsTheSumOfTheStepsHeld) {
+  auto ws = RomFixture().Room(0x20, {0, 0}).Areas({0x20}).NewWorkspace();
+  auto held = [&] {
+    return std::accumulate(ws->undo.steps.begin(), ws->undo.steps.end(), size_t(0),
+                           [](size_t sum, const UndoStep& step) { return sum + step.Size(); });
+  };
+  Step(*ws, "a", SCRATCH, 1);
+  TakeUndoSnapshot(*ws, "grow");
+  ws->rom.dataBanks.assign(6 * PRG_BANK_SIZE, 0xFF);
+  Step(*ws, "b", SCRATCH, 2);
+  CloseOpenStep(ws->undo, ws->rom);
+  EXPECT_EQ(ws->undo.bytes, held());
+  EXPECT_GE(ws->undo.bytes, 6 * size_t(PRG_BANK_SIZE));  // the grown banks, kept whole
+  ASSERT_TRUE(Undo(*ws));
+  ASSERT_TRUE(Undo(*ws));
+  EXPECT_TRUE(ws->rom.dataBanks.empty());
+  Step(*ws, "c", SCRATCH, 3);  // drops the resized step and the one after it
+  CloseOpenStep(ws->undo, ws->rom);
+  EXPECT_EQ(UndoStepCount(*ws), 2u);
+  EXPECT_EQ(ws->undo.bytes, held());
+  EXPECT_LT(ws->undo.bytes, size_t(PRG_BANK_SIZE));
 }
 
 }  // namespace

@@ -293,6 +293,20 @@ TEST_P(BothLanguagesTest, EveryDialogShowsItsTextsWhole) {
     frame->DoCommand(c.command);
     EXPECT_TRUE(opened) << c.name;
   }
+  // The expansion asks only about an image it would expand: this one, with the read it patches
+  // in place and its program taken for the game's.
+  RomImage& rom = state->ws->rom;
+  std::copy(HEADER_READ_BYTES.begin(), HEADER_READ_BYTES.end(), &rom.cpuSpace[state->expansionLayout.headerRead]);
+  state->expansionLayout.programSha1 = ProgramSha1(rom, state->expansionLayout);
+  bool asked = false;
+  WhenModal([this, &asked](QDialog& dialog) {
+    asked = true;
+    ExpectDialogShownWhole(dialog, "expand ROM", shown);
+    CloseDialog(dialog);
+  });
+  frame->DoCommand(CMD_EXPAND_ROM);
+  EXPECT_TRUE(asked) << "expand ROM";
+  EXPECT_TRUE(rom.dataBanks.empty());
   ExpectShownWhole(*frame, "main frame", shown);
 }
 

@@ -39,6 +39,8 @@ bool IsMenuItemEnabled(uint32_t id, const MenuInputs& inputs) {
     // Decided afresh every time: a room chosen after a transfer room enables it again.
     case CMD_HALFWAY_TEST_PLAY:
       return !inputs.isSubRoom;
+    case CMD_EXPAND_ROM:
+      return !inputs.expanded;
     default:
       return true;
   }

@@ -23,6 +23,7 @@ enum CommandId : uint32_t {
   CMD_AREA_START_ROOMS = 1012,
   CMD_CREATE_PATCH = 1130,
   CMD_APPLY_PATCH = 1131,
+  CMD_EXPAND_ROM = 1132,
   CMD_UNDO = 1017,
   CMD_PAGE_TEST_PLAY = 1019,
   CMD_TEST_PLAY = 1020,
@@ -85,7 +86,7 @@ enum ViewCommandId : uint32_t {
 constexpr uint32_t MENU_SEPARATOR = 0;
 
 // The popups of MAINWNDMENU in order; each lists its items' command ids ("-" = MENU_SEPARATOR).
-inline constexpr uint32_t MENU_FILE[] = {1000, 1001, 1002, 0, 1130, 1131, 0, 1010, 1085, 0, 1003};
+inline constexpr uint32_t MENU_FILE[] = {1000, 1001, 1002, 0, 1130, 1131, 1132, 0, 1010, 1085, 0, 1003};
 inline constexpr uint32_t MENU_EDIT[] = {1017, 1090, 0, 1091, 1092, 1093, 1094, 1095, 0, 1096, 1097,
                                          0,    1004, 0, 1007, 1006, 0,    1005};
 inline constexpr uint32_t MENU_VIEW[] = {1070, 1071, 1072, 0, 1086, 1087, 0, 1088};
@@ -103,7 +104,7 @@ constexpr uint32_t WINDOW_MENU_INDEX = 5;
 /// The commands that need a loaded image and are grayed without one.
 inline constexpr uint32_t ROM_COMMANDS[] = {1001, 1002, 1130, 1010, 1004, 1005, 1006, 1007, 1008, 1009, 1011, 1012,
                                             1041, 1040, 1043, 1020, 1021, 1019, 1050, 1022, 1028, 1027, 1029,
-                                            1091, 1092, 1093, 1094, 1095, 1096, 1097, 1085};
+                                            1091, 1092, 1093, 1094, 1095, 1096, 1097, 1085, 1132};
 
 /// The object view's popup MAPVIEW_POPUP, items in order.
 inline constexpr uint32_t MAPVIEW_POPUP[] = {1105, 0, 1104, 0, 1100, 1101, 0, 1103, 1102};
@@ -150,6 +151,7 @@ struct MenuInputs {
   bool isSubRoom = false;   // the current room was reached by a room transfer
   bool canUndo = false;
   bool canRedo = false;
+  bool expanded = false;  // the image is expanded already
 };
 
 bool IsRomCommand(uint32_t id);
@@ -159,8 +161,8 @@ bool IsRunningGameCommand(uint32_t id);
 
 /// Whether the menu item of `id` is enabled. Without an image every ROM command is grayed;
 /// with one, save state and stop need a running emulator, load state a saved state, the
-/// halfway test play an area's own room, undo a step and redo an undone one. The running-game
-/// commands need a running emulator.
+/// halfway test play an area's own room, undo a step and redo an undone one, the expansion an
+/// image not expanded yet. The running-game commands need a running emulator.
 bool IsMenuItemEnabled(uint32_t id, const MenuInputs& inputs);
 
 }  // namespace bw

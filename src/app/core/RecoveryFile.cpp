@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -67,14 +68,12 @@ void RemoveRecovery(const std::string& imagePath) {
 }
 
 bool RestoreRecovery(Workspace& ws, const Recovery& recovery) {
-  ws.rom.cpuSpace.fill(0);
-  ws.rom.chr.fill(0);
+  // The whole image (header, data banks of an expanded one, CHR) comes from the bytes; they are
+  // checked beside the workspace, so that a damaged file leaves the image there as it was.
+  auto recovered = std::make_unique<RomImage>();
+  if (!ParseRomBytes(*recovered, recovery.bytes).ok) return false;
+  ws.rom = std::move(*recovered);
   ClearUndo(ws);
-  if (!ParseRomBytes(ws.rom, recovery.bytes).ok) {
-    ws.rom.path.clear();
-    ResetRoomSelection(ws);
-    return false;
-  }
   ws.rom.path = recovery.imagePath;
   ws.rom.modified = true;
   TakeFileTime(ws.rom);

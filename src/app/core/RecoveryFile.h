@@ -28,7 +28,8 @@ std::optional<Recovery> FindRecovery();
 /// Removes the recovery file of the image at `imagePath` (saved, or the edits declined).
 void RemoveRecovery(const std::string& imagePath);
 
-/// Puts the recovered image into the workspace as an unsaved image of its path.
+/// Puts the recovered image into the workspace as an unsaved image of its path. False, with the
+/// workspace as it was, when the bytes are no image.
 bool RestoreRecovery(Workspace& ws, const Recovery& recovery);
 
 }  // namespace bw

@@ -21,8 +21,8 @@ std::string FrameTitle(const RomImage& rom) {
 std::string StatusLocationText(const Workspace& ws) {
   if (!ws.rom.loaded) return {};
   return Format(Tr(apptexts::STATUS_LOCATION_FORMAT), ws.editor.world + 1, ws.editor.areaInWorld + 1,
-                unsigned(CurrentRoom(ws)), unsigned(EnemyDataAddress(ws, CURRENT_ROOM)),
-                unsigned(TerrainDataAddress(ws, CURRENT_ROOM)));
+                unsigned(CurrentRoom(ws)), ListLocationText(EnemyDataAddress(ws, CURRENT_ROOM)).c_str(),
+                ListLocationText(TerrainDataAddress(ws, CURRENT_ROOM)).c_str());
 }
 
 }  // namespace bw

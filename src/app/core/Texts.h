@@ -119,7 +119,8 @@ inline constexpr const char* UNTITLED = QT_TRANSLATE_NOOP("bw", "無題");  // e
 
 // Status bar: the time stamp before a message, and the room location with its width sample.
 inline constexpr const char* STATUS_TIME_FORMAT = "%d:%.2d:%.2d  ";
-inline constexpr const char* STATUS_LOCATION_FORMAT = " %d-%d ( %.2XH [ $%.4X, $%.4X ] )";
+// The two list locations are ListLocationText's ("$9D70", or "02:$A123" in a data bank).
+inline constexpr const char* STATUS_LOCATION_FORMAT = " %d-%d ( %.2XH [ %s, %s ] )";
 inline constexpr const char* STATUS_LOCATION_SAMPLE = " X-X ( XXH [ $XXXX, $XXXX ] )";
 
 // Version dialog and start banner.
@@ -188,6 +189,18 @@ inline constexpr const char* EXPORT_MAP_MARKS = QT_TRANSLATE_NOOP("bw", "ｵﾌ�
 inline constexpr const char* EXPORT_MAP_GRID = QT_TRANSLATE_NOOP("bw", "ｸﾞﾘｯﾄﾞ");                // en: "Grid"
 inline constexpr const char* EXPORT_MAP_SPRITES = QT_TRANSLATE_NOOP("bw", "ｽﾌﾟﾗｲﾄ");             // en: "Sprites"
 inline constexpr const char* EXPORT_MAP_FAILED = QT_TRANSLATE_NOOP("bw", "%s に書きこめません。");  // en: "Cannot write %s."
+// The question of File > Expand ROM, with its choices of PRG size and header.
+inline constexpr const char* EXPAND_CAPTION = QT_TRANSLATE_NOOP("bw", "ﾛﾑの拡張");  // en: "Expand ROM"
+inline constexpr const char* EXPAND_EXPLANATION = QT_TRANSLATE_NOOP(
+    "bw", "ﾛﾑをﾏｯﾊﾟｰ4（MMC3）のｶｰﾄﾘｯｼﾞに拡張します。PRGは64KB（または128KB）になり、8KBのPRG RAMが付きます。ｽﾃｰｼﾞﾃﾞｰﾀには30KB以上の空きができます。\n\nｹﾞｰﾑはこれまでどおりに動きます。拡張は元に戻すことができます。\n\n拡張したﾛﾑは、MMC3に対応したｴﾐｭﾚｰﾀや基板で動きます。\n\nﾛﾑを拡張しますか？");  // en: "Expands the image into a mapper 4 (MMC3) cartridge: 64 KiB of PRG (or 128 KiB)
+    // with 8 KiB of PRG RAM, and more than 30 KiB free for levels.\n\nThe game plays as before. The expansion can be
+    // undone.\n\nThe expanded image runs on any MMC3-capable emulator or board.\n\nExpand the image?"
+inline constexpr const char* EXPAND_PRG_SIZE = QT_TRANSLATE_NOOP("bw", "PRGの大きさ");  // en: "PRG size"
+inline constexpr const char* EXPAND_PRG_64 = QT_TRANSLATE_NOOP("bw", "64KB");           // en: "64 KiB"
+inline constexpr const char* EXPAND_PRG_128 = QT_TRANSLATE_NOOP("bw", "128KB");         // en: "128 KiB"
+inline constexpr const char* EXPAND_HEADER = QT_TRANSLATE_NOOP("bw", "ﾍｯﾀﾞｰ");          // en: "Header"
+inline constexpr const char* EXPAND_HEADER_NES2 = QT_TRANSLATE_NOOP("bw", "NES 2.0");   // en: "NES 2.0"
+inline constexpr const char* EXPAND_HEADER_INES1 = QT_TRANSLATE_NOOP("bw", "iNES 1.0");  // en: "iNES 1.0"
 
 // Buttons of our own dialogs (the system's own buttons keep the platform's texts).
 inline constexpr const char* BUTTON_OK = "OK";
@@ -342,6 +355,7 @@ inline constexpr MenuText MENU_TEXTS[] = {
     {1072, QT_TRANSLATE_NOOP("bw", "ﾛｸﾞﾋﾞｭｰ(&L)")},
     {1130, QT_TRANSLATE_NOOP("bw", "ﾊﾟｯﾁの作成(&P)...")},  // en: "Create &Patch..."
     {1131, QT_TRANSLATE_NOOP("bw", "ﾊﾟｯﾁの適用(&Y)...")},  // en: "Appl&y Patch..."
+    {1132, QT_TRANSLATE_NOOP("bw", "ﾛﾑの拡張(&E)...")},    // en: "&Expand ROM..."
     {1085, QT_TRANSLATE_NOOP("bw", "ﾏｯﾌﾟ画像の書き出し(&M)...")},  // en: "Export map image..."
     {1086, QT_TRANSLATE_NOOP("bw", "拡大(&I)")},                    // en: "Zoom in"
     {1087, QT_TRANSLATE_NOOP("bw", "縮小(&O)")},                    // en: "Zoom out"

@@ -1,12 +1,16 @@
 // The file side of the frame: open, save, save as, the save question, the reload question after
-// an outside change, dropped files, the CHR import and the title.
+// an outside change, dropped files, the CHR import, the expansion and the title.
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
+#include <QRadioButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -70,6 +74,42 @@ bool AskMapOptions(QWidget* owner, RoomMapOptions& options) {
   return true;
 }
 
+// The expansion's question: what it does, then the PRG size (2221 64 KiB, 2222 128 KiB) and the
+// header (2223 NES 2.0, 2224 iNES 1.0); the explanation is 2220.
+bool AskExpandOptions(QWidget* owner, ExpandOptions& options) {
+  QDialog dialog(owner);
+  dialog.setWindowTitle(Text(apptexts::EXPAND_CAPTION));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* explanation = Named(new QLabel(Text(apptexts::EXPAND_EXPLANATION), &dialog), 2220);
+  explanation->setWordWrap(true);
+  explanation->setMinimumWidth(360);
+  layout->addWidget(explanation);
+  auto choice = [&dialog, layout](const char* title, int firstId, const char* first, const char* second,
+                                  bool firstChosen) {
+    auto* group = new QGroupBox(Text(title), &dialog);
+    auto* row = new QHBoxLayout(group);
+    auto* a = Named(new QRadioButton(Text(first), group), firstId);
+    auto* b = Named(new QRadioButton(Text(second), group), firstId + 1);
+    row->addWidget(a);
+    row->addWidget(b);
+    (firstChosen ? a : b)->setChecked(true);
+    layout->addWidget(group);
+    return a;
+  };
+  QRadioButton* small =
+      choice(apptexts::EXPAND_PRG_SIZE, 2221, apptexts::EXPAND_PRG_64, apptexts::EXPAND_PRG_128, options.prgKib != 128);
+  QRadioButton* nes2 = choice(apptexts::EXPAND_HEADER, 2223, apptexts::EXPAND_HEADER_NES2,
+                              apptexts::EXPAND_HEADER_INES1, options.nes2Header);
+  QDialogButtonBox* buttons = MakeOkCancel(&dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  layout->addWidget(buttons);
+  CentreOverMaximizedFrameOnShow(&dialog);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  options.prgKib = small->isChecked() ? 64 : 128;
+  options.nes2Header = nes2->isChecked();
+  return true;
+}
+
 }  // namespace
 
 void MainFrame::CommandExportMap() {
@@ -116,7 +156,7 @@ bool MainFrame::OpenRomFile(const std::string& path) {
       DiscardInterruptedSave(*backup);
     }
   }
-  RomFileResult result = OpenWorkspaceImage(ws, path, /*acceptExpanded=*/false);
+  RomFileResult result = OpenWorkspaceImage(ws, path);
   if (!result.ok) {
     // The image on screen stays as it was, emulation included. The path goes to the log here,
     // the reason with the warning.
@@ -309,13 +349,36 @@ void MainFrame::CommandApplyPatch() {
     return;
   }
   std::string name = Format(Tr(apptexts::PATCHED_IMAGE_NAME), originalPath.c_str(), chosen.path.c_str());
-  RomFileResult result = OpenWorkspaceImageBytes(Ws(), patched, name, /*acceptExpanded=*/false);
+  RomFileResult result = OpenWorkspaceImageBytes(Ws(), patched, name);
   if (!result.ok) {
     // The patched bytes are no image the editor can open; the current image stays.
     ShowMessage(this, Warning(RomFileMessage(result).c_str()));
     return;
   }
   ShowTakenImage(result.logLine, /*modified=*/true);  // exists only in memory until saved
+}
+
+void MainFrame::CommandExpandRom() {
+  Workspace& ws = Ws();
+  if (!HasImage()) return;
+  // An image that cannot be expanded says why before anything is asked.
+  const ExpandResult check = CheckExpandable(ws.rom, mState.expansionLayout);
+  if (!check.ok) {
+    ShowMessage(this, Warning(check.message.c_str()));
+    return;
+  }
+  ExpandOptions options;
+  if (!AskExpandOptions(this, options)) return;
+  const ExpandResult result = ExpandWorkspaceImage(ws, mState.expansionLayout, options);
+  if (!result.ok) {
+    ShowMessage(this, Warning(result.message.c_str()));
+    return;
+  }
+  LogEvent(result.message);
+  UpdateStatusLocation();
+  UpdateTitle();
+  UpdateToolbarState();
+  UpdateMenuState();
 }
 
 void MainFrame::CheckOutsideChange() {

@@ -105,6 +105,9 @@ void MainFrame::DoCommand(uint32_t id) {
     case CMD_APPLY_PATCH:
       CommandApplyPatch();
       break;
+    case CMD_EXPAND_ROM:
+      CommandExpandRom();
+      break;
     case CMD_UNDO:
     case CMD_REDO:
     case CMD_CUT:

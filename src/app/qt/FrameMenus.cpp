@@ -166,6 +166,7 @@ void MainFrame::UpdateMenuState() {
   inputs.isSubRoom = ws.editor.isSubRoom;
   inputs.canUndo = CanUndo(ws);
   inputs.canRedo = CanRedo(ws);
+  inputs.expanded = !ws.rom.dataBanks.empty();
   for (auto& [id, action] : mMenuActions) action->setEnabled(IsMenuItemEnabled(id, inputs));
   if (mObjectView && !mDestroying) {
     MenuAction(CMD_ZOOM_IN)->setEnabled(mObjectView->Zoom() < VIEW_ZOOM_MAX);

@@ -146,6 +146,9 @@ class MainFrame : public QMainWindow {
   void CommandCreatePatch();
   /// A chosen original with a chosen patch applied, opened as a new image not yet saved.
   void CommandApplyPatch();
+  /// The image expanded in place into a larger cartridge with room for levels, after a question
+  /// that explains it and asks for the PRG size and the header; one undo step.
+  void CommandExpandRom();
   /// The outside-change check made on every activation of the application.
   void CheckOutsideChange();
   /// Files dropped on the frame: the first one is opened.

@@ -25,6 +25,7 @@
 #include "platform/AudioOutput.h"
 #include "platform/Joystick.h"
 #include "platform/KeyboardState.h"
+#include "rom/Expansion.h"
 #include "rom/SendObject.h"
 #include "rom/Workspace.h"
 
@@ -102,6 +103,8 @@ struct ShellState : EditorSession {
   bool confirmOverwrite = true;
   /// Where the send dialog sends objects: remembered for the whole run, across opened images.
   SendDestination sendDestination;
+  /// The program File > Expand ROM expects in an image; tests put their fixture's here.
+  GameLayout expansionLayout = GameProgramLayout();
   std::string iniPath;  // brickwright_EX.ini beside the program
   /// The processor test of the emulator option page and the joystick calibration; tests
   /// replace them.
