@@ -16,6 +16,7 @@
 #include "app/core/Texts.h"
 #include "rom/Format.h"
 #include "rom/Selection.h"
+#include "platform/PopupMenu.h"
 #include "platform/UiText.h"
 
 namespace bw {
@@ -191,6 +192,25 @@ void ObjectListWindow::OnSelectionChanged() {
   Notify(ws.views.redrawView);
 }
 
+void ObjectListWindow::ShowPopup(const QPoint& globalPoint) {
+  const bool loaded = mState.ws->rom.loaded;
+  const bool row = HasSelectedRow();
+  std::vector<PopupMenuItem> items;
+  for (uint32_t id : OBJECT_LIST_POPUP) {
+    if (id == MENU_SEPARATOR) {
+      items.push_back({});
+      continue;
+    }
+    // Send and edit read as in the view's popup; the rest as in the Edit menu.
+    const bool fromView = id == CMD_SEND_OBJECT || id == CMD_EDIT_OBJECT;
+    std::string text = fromView ? Tr(apptexts::TextOf(apptexts::MAPVIEW_POPUP_TEXTS, id))
+                                : Tr(apptexts::TextOf(apptexts::MENU_TEXTS, id));
+    items.push_back({id, text, IsListPopupItemEnabled(id, loaded, row)});
+  }
+  const uint32_t chosen = RunPopupMenu(this, items, globalPoint);
+  if (chosen != 0) emit CommandRequested(chosen);
+}
+
 bool ObjectListWindow::eventFilter(QObject* watched, QEvent* event) {
   const bool loaded = mState.ws->rom.loaded;
   if (watched == mList->viewport()) {
@@ -198,10 +218,10 @@ bool ObjectListWindow::eventFilter(QObject* watched, QEvent* event) {
       auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton) PostSelectionChanged();
       if (mouse->button() == Qt::RightButton && loaded) {
-        // The right button moves the list's selection too: the object sent is the one shown.
+        // The right button moves the list's selection too: the popup acts on the row shown.
         PostSelectionChanged();
-        QMetaObject::invokeMethod(
-            this, [this] { emit CommandRequested(CMD_SEND_OBJECT); }, Qt::QueuedConnection);
+        const QPoint at = mouse->globalPosition().toPoint();
+        QMetaObject::invokeMethod(this, [this, at] { ShowPopup(at); }, Qt::QueuedConnection);
       }
     } else if (event->type() == QEvent::MouseButtonDblClick && HasSelectedRow()) {
       emit CommandRequested(CMD_EDIT_OBJECT);

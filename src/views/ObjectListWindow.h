@@ -50,6 +50,8 @@ class ObjectListWindow : public QWidget {
   void OnSelectionChanged();
   void PostSelectionChanged();
   bool HasSelectedRow() const;
+  /// The popup of a right-click: send, edit and the Edit menu's object commands.
+  void ShowPopup(const QPoint& globalPoint);
   /// A column's width on the first start: its header or its widest possible text.
   uint32_t ContentWidth(int column) const;
   /// Selects the rows of the editor's marked objects besides the current one.

@@ -321,9 +321,36 @@ TEST_F(ObjectViewTest, EditAndSendGoToTheFramesCommands) {
   const QPoint row = List().visualItemRect(List().topLevelItem(0)).center();
   QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, row);
   QTest::keyClick(&List(), Qt::Key_Return);
+  // The list's right button opens its popup; send and edit come first.
+  popupAnswers = {CMD_SEND_OBJECT};
   QTest::mouseClick(rows, Qt::RightButton, Qt::NoModifier, row);
   QApplication::processEvents();
   EXPECT_EQ(commands, (std::vector<uint32_t>{CMD_EDIT_OBJECT, CMD_EDIT_OBJECT, CMD_EDIT_OBJECT, CMD_SEND_OBJECT}));
+  ASSERT_EQ(popups.size(), 1u);
+  std::vector<uint32_t> ids;
+  for (const PopupMenuItem& item : popups[0]) ids.push_back(item.id);
+  EXPECT_EQ(ids, (std::vector<uint32_t>{CMD_SEND_OBJECT, CMD_EDIT_OBJECT, 0, CMD_CUT, CMD_COPY, CMD_PASTE,
+                                        CMD_DELETE_OBJECTS}));
+}
+
+TEST_F(ObjectViewTest, TheListsPopupDeletesTheRowClickedAndUndoBringsItBack) {
+  StartRoom();
+  const int rows = List().topLevelItemCount();
+  ASSERT_GE(rows, 2);
+  const QPoint second = List().visualItemRect(List().topLevelItem(1)).center();
+  const std::string kept = List().topLevelItem(0)->text(0).toStdString();
+  const std::string deleted = List().topLevelItem(1)->text(0).toStdString();
+  popupAnswers = {CMD_DELETE_OBJECTS};
+  QTest::mouseClick(List().viewport(), Qt::RightButton, Qt::NoModifier, second);
+  QApplication::processEvents();
+  ASSERT_EQ(List().topLevelItemCount(), rows - 1);
+  EXPECT_EQ(List().topLevelItem(0)->text(0).toStdString(), kept);
+  for (int i = 0; i < List().topLevelItemCount(); ++i) {
+    EXPECT_NE(List().topLevelItem(i)->text(0).toStdString(), deleted);
+  }
+  ASSERT_TRUE(Undo(Ws()));
+  QApplication::processEvents();
+  EXPECT_EQ(List().topLevelItemCount(), rows);
 }
 
 TEST_F(ObjectViewTest, TheRulersToggleTheGridsWhichAreStoredWithTheOtherOptions) {
@@ -366,6 +393,16 @@ TEST_F(ObjectViewTest, AnEmptyListHasNoRowToEdit) {
   QApplication::processEvents();
   EXPECT_TRUE(commands.empty());
   EXPECT_EQ(List().topLevelItemCount(), 0);
+  // Its popup offers only paste.
+  popups.clear();
+  QTest::mouseClick(List().viewport(), Qt::RightButton, Qt::NoModifier, QPoint(20, 10));
+  QApplication::processEvents();
+  ASSERT_EQ(popups.size(), 1u);
+  for (const PopupMenuItem& item : popups.back()) {
+    if (item.id) {
+      EXPECT_EQ(item.enabled, item.id == CMD_PASTE) << item.id;
+    }
+  }
 }
 
 TEST_F(ObjectViewTest, TheListsColumnsForTwoAndThreeByteRecordsAndTheirStoredWidths) {

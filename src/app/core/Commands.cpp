@@ -46,6 +46,10 @@ bool IsMenuItemEnabled(uint32_t id, const MenuInputs& inputs) {
   }
 }
 
+bool IsListPopupItemEnabled(uint32_t id, bool loaded, bool rowSelected) {
+  return loaded && (rowSelected || id == CMD_PASTE);
+}
+
 bool IsViewPopupItemEnabled(uint32_t id, const ViewPopupInputs& inputs) {
   if (!inputs.loaded) return false;
   switch (id) {

@@ -112,6 +112,13 @@ inline constexpr uint32_t MAPVIEW_POPUP[] = {1105, 0, 1104, 0, 1100, 1101, 0, 11
 /// menu command ids), appended below MAPVIEW_POPUP after a separator.
 inline constexpr uint32_t MAPVIEW_POPUP_ROOM_EDITS[] = {1095, 1093, 1091, 1092, 1094, 0, 1096, 1097};
 
+/// The object list's popup at a right-click on a row: send and edit of the object, then the
+/// Edit menu's object commands (main menu command ids).
+inline constexpr uint32_t OBJECT_LIST_POPUP[] = {1103, 1102, 0, 1091, 1092, 1093, 1094};
+/// Whether item `id` of OBJECT_LIST_POPUP is enabled: nothing without an image; only paste
+/// without a selected row.
+bool IsListPopupItemEnabled(uint32_t id, bool loaded, bool rowSelected);
+
 /// What the enabling of the object view's popup depends on.
 struct ViewPopupInputs {
   bool loaded = false;          // an image is loaded
