@@ -255,23 +255,39 @@ uint32_t RunNoise(ApuNoise& n, uint32_t cycles) {
   return (on + (~n.shift & 1) * cycles) * level;
 }
 
+// The sample's mix; the filters run over a call's samples at its end (FilterSamples).
 void EmitSample(Apu& apu) {
-  float cycles = float(apu.sampleCycles);
-  float mixed = ApuMix(float(apu.pulseSum[0]) / cycles, float(apu.pulseSum[1]) / cycles,
-                       float(apu.triangleSum) / cycles, float(apu.noiseSum) / cycles, float(apu.dmcSum) / cycles);
+  // One division for the five averages: a sample is made 800 times a frame.
+  const float perCycle = 1.0f / float(apu.sampleCycles);
+  float mixed = ApuMix(float(apu.pulseSum[0]) * perCycle, float(apu.pulseSum[1]) * perCycle,
+                       float(apu.triangleSum) * perCycle, float(apu.noiseSum) * perCycle,
+                       float(apu.dmcSum) * perCycle);
   apu.pulseSum[0] = apu.pulseSum[1] = apu.triangleSum = apu.noiseSum = apu.dmcSum = 0;
   apu.sampleCycles = 0;
+  if (apu.sampleCount < APU_FRAME_SAMPLES_MAX) apu.mixed[apu.sampleCount++] = mixed;
+}
 
-  apu.highPass90 = HIGH_PASS_90 * (apu.highPass90 + mixed - apu.highPass90In);
-  apu.highPass90In = mixed;
-  apu.highPass440 = HIGH_PASS_440 * (apu.highPass440 + apu.highPass90 - apu.highPass440In);
-  apu.highPass440In = apu.highPass90;
-  apu.lowPass += LOW_PASS_14K * (apu.highPass440 - apu.lowPass);
-
-  float scaled = apu.lowPass * apu.volume * 32767.0f;
-  if (apu.sampleCount < APU_FRAME_SAMPLES_MAX) {
-    apu.samples[apu.sampleCount++] = int16_t(std::clamp(scaled, -32768.0f, 32767.0f));
+// The output filters over samples [first, sampleCount): a tight loop with their state in
+// registers rather than a pass through memory between every two samples.
+void FilterSamples(Apu& apu, uint32_t first) {
+  float highPass90 = apu.highPass90, highPass90In = apu.highPass90In;
+  float highPass440 = apu.highPass440, highPass440In = apu.highPass440In;
+  float lowPass = apu.lowPass;
+  const float scale = apu.volume * 32767.0f;
+  for (uint32_t i = first; i < apu.sampleCount; ++i) {
+    const float mixed = apu.mixed[i];
+    highPass90 = HIGH_PASS_90 * (highPass90 + mixed - highPass90In);
+    highPass90In = mixed;
+    highPass440 = HIGH_PASS_440 * (highPass440 + highPass90 - highPass440In);
+    highPass440In = highPass90;
+    lowPass += LOW_PASS_14K * (highPass440 - lowPass);
+    apu.samples[i] = int16_t(std::clamp(lowPass * scale, -32768.0f, 32767.0f));
   }
+  apu.highPass90 = highPass90;
+  apu.highPass90In = highPass90In;
+  apu.highPass440 = highPass440;
+  apu.highPass440In = highPass440In;
+  apu.lowPass = lowPass;
 }
 
 /// The channels for `cycles`, summing their levels into the sample being made.
@@ -459,6 +475,7 @@ uint8_t ApuReadStatus(Apu& apu) {
 
 void ApuRun(Apu& apu, uint32_t cycles) {
   ApuState& s = apu.state;
+  const uint32_t firstSample = apu.sampleCount;
   while (cycles) {
     uint32_t step = NextFrameStep(s);
     uint32_t span = std::min(cycles, step - s.frameCycle);
@@ -471,13 +488,15 @@ void ApuRun(Apu& apu, uint32_t cycles) {
     cycles -= span;
     if (s.frameCycle == step) FrameStep(s);
   }
+  if (apu.sampleCount > firstSample) FilterSamples(apu, firstSample);
 }
 
 float ApuMix(float pulse1, float pulse2, float triangle, float noise, float dmc) {
+  // 95.88 / (8128 / p + 100) and 159.79 / (1 / t + 100), each with one division.
   float pulses = pulse1 + pulse2;
-  float pulseOut = pulses > 0 ? 95.88f / (8128.0f / pulses + 100.0f) : 0.0f;
-  float tnd = triangle / 8227.0f + noise / 12241.0f + dmc / 22638.0f;
-  float tndOut = tnd > 0 ? 159.79f / (1.0f / tnd + 100.0f) : 0.0f;
+  float pulseOut = pulses > 0 ? 95.88f * pulses / (8128.0f + 100.0f * pulses) : 0.0f;
+  float tnd = triangle * (1.0f / 8227.0f) + noise * (1.0f / 12241.0f) + dmc * (1.0f / 22638.0f);
+  float tndOut = tnd > 0 ? 159.79f * tnd / (1.0f + 100.0f * tnd) : 0.0f;
   return pulseOut + tndOut;
 }
 

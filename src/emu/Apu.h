@@ -113,6 +113,7 @@ struct Apu {
   float highPass440 = 0, highPass440In = 0;
   float lowPass = 0;
 
+  std::array<float, APU_FRAME_SAMPLES_MAX> mixed{};  // the samples before the filters
   std::array<int16_t, APU_FRAME_SAMPLES_MAX> samples{};
   uint32_t sampleCount = 0;  // samples made since the owner last took them
 };
