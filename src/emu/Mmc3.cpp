@@ -113,6 +113,7 @@ void SetMmc3Registers(NesMachine& machine, const Mmc3Registers& registers) {
 
 void Mmc3Write(uint32_t address, uint32_t value, const MemoryHandlerEntry* entry) {
   NesMachine& machine = *static_cast<NesMachine*>(entry->user);
+  NesCatchUpAudio(machine);  // the sample channel reads the banks mapped until now
   Mmc3Registers& r = machine.board.registers;
   const uint8_t byte = uint8_t(value);
   const bool odd = address & 1;

@@ -21,7 +21,7 @@ constexpr uint8_t OPCODE_JMP = 0x4C;
 constexpr uint32_t RAM_SIZE = 0x800;  // the game's RAM, $0000-$07FF
 // The audio unit runs on the console's clock, 29,780.5 cycles a frame, while the CPU core gets
 // 113 a scanline: a live scanline gives the audio unit 59,561 / 524 cycles (262 x 2 = 524), the
-// remainder carried, so that notes keep their pitch.
+// remainder carried, so that notes keep their pitch. apuPhase holds what is owed in 1/524 cycles.
 constexpr uint32_t APU_CYCLES_PER_LINE_NUMERATOR = 59561;
 constexpr uint32_t APU_CYCLES_PER_LINE_DENOMINATOR = 524;
 
@@ -98,6 +98,7 @@ void NesReset(NesMachine& machine) {
   machine.backdropCache = 0;
   machine.scanline = 0;
   machine.lastPc = 0;
+  NesCatchUpAudio(machine);  // the lines before the reset sound as they did
   ApuReset(machine.apu);
   machine.apuPhase = 0;
 }
@@ -142,11 +143,19 @@ bool DecodePatternTables(NesMachine& machine, const uint8_t* chr, uint32_t size)
   return true;
 }
 
-uint32_t NesStepScanline(NesMachine& machine) {
-  CpuExec(machine.cpu, SCANLINE_CYCLES);
-  machine.apuPhase += APU_CYCLES_PER_LINE_NUMERATOR;
+void NesCatchUpAudio(NesMachine& machine) {
+  if (machine.apuPhase < APU_CYCLES_PER_LINE_DENOMINATOR) return;
   ApuRun(machine.apu, machine.apuPhase / APU_CYCLES_PER_LINE_DENOMINATOR);
   machine.apuPhase %= APU_CYCLES_PER_LINE_DENOMINATOR;
+}
+
+uint32_t NesStepScanline(NesMachine& machine) {
+  CpuExec(machine.cpu, SCANLINE_CYCLES);
+  // The audio unit's share of the line is owed until something needs the unit: an access to
+  // its registers or the board's (NesCatchUpAudio), or the frame's end. It then runs every
+  // line owed at once, exactly as line by line: the CPU touches it only through those
+  // registers, and a line's writes take effect for the whole line either way.
+  machine.apuPhase += APU_CYCLES_PER_LINE_NUMERATOR;
   uint16_t line = ++machine.scanline;
   if (line == machine.oam[0] + Sprite0FirstOpaqueRow(machine, machine.oam[1])) machine.ppuStatus |= 0x40;
   if (line >= FIRST_DRAWN_LINE && line <= LIVE_LAST_DRAWN_LINE) {
@@ -159,6 +168,7 @@ uint32_t NesStepScanline(NesMachine& machine) {
     machine.inVblank = false;
     machine.ppuStatus &= 0x30;
     machine.scanline = 0;
+    NesCatchUpAudio(machine);  // the frame's samples are complete
   }
   return machine.scanline;
 }

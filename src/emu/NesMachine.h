@@ -87,7 +87,7 @@ struct NesMachine {
   Screen screen;
   NesHost host;
   Apu apu;
-  uint32_t apuPhase = 0;  // the fraction of an audio-unit cycle owed, in 1/524 (see NesStepScanline)
+  uint32_t apuPhase = 0;  // audio-unit cycles owed, in 1/524 (see NesStepScanline)
   CartridgeBoard board;
   /// The name-table address bit a write is mirrored across: $0800 vertical, $0400 horizontal.
   uint16_t mirrorBit = 0x0800;
@@ -151,6 +151,9 @@ bool DecodePatternTables(NesMachine& machine, const uint8_t* chr, uint32_t size)
 /// One live scanline: runs the CPU, draws lines 8-231, vertical blank from 243, 262 lines a
 /// frame. Returns the new scanline counter (0 after the frame's last line).
 uint32_t NesStepScanline(NesMachine& machine);
+/// Runs the audio unit for the whole cycles owed to it (before an access to its registers or to
+/// the board's, which decide what its sample channel reads).
+void NesCatchUpAudio(NesMachine& machine);
 /// A fast run of `count` scanlines without drawing: vertical blank from 242, 263 lines a frame,
 /// and a program idling in a JMP to itself skips ahead to the vertical blank.
 void NesRunScanlines(NesMachine& machine, uint32_t count);

@@ -98,6 +98,7 @@ uint8_t IoRead(uint32_t address, const MemoryHandlerEntry* entry) {
     case 0x4017:  // JOY2: the same buttons as pad 1
       return ReadPad(machine, machine.pad2Index);
     case 0x4015:  // the audio unit's status
+      NesCatchUpAudio(machine);
       return ApuReadStatus(machine.apu);
     default:
       return 0;
@@ -145,7 +146,10 @@ void IoWrite(uint32_t address, uint32_t value, const MemoryHandlerEntry* entry) 
       break;
     default:
       // The audio unit's registers ($4000-$4013, $4015, $4017); the rest are not decoded.
-      if (address >= 0x4000 && address <= 0x4017) ApuWrite(machine.apu, uint16_t(address), byte);
+      if (address >= 0x4000 && address <= 0x4017) {
+        NesCatchUpAudio(machine);
+        ApuWrite(machine.apu, uint16_t(address), byte);
+      }
       break;
   }
 }

@@ -307,5 +307,58 @@ TEST(ApuProgramTest, AProgramPlaysAKnownNote) {
   EXPECT_GT(trough, -step);
 }
 
+
+// The audio unit runs only when something needs it (a register access, the frame's end); the
+// sound must be exactly what running it after every scanline gives. A program writes the
+// channels' registers and reads the status, either many times a line or once in ten lines.
+TEST(ApuProgramTest, RunningWhenNeededSoundsAsRunningEveryLine) {
+  for (uint8_t delay : {1, 0}) {  // Y = 0 waits 256 rounds, about eleven lines
+    SCOPED_TRACE(int(delay));
+    const uint8_t code[] = {
+        0xA9, 0x0F, 0x8D, 0x15, 0x40,  // LDA #$0F; STA $4015
+        0xA9, 0xBF, 0x8D, 0x00, 0x40,  // pulse 1 at full volume
+        0xA9, 0x3C, 0x8D, 0x0C, 0x40,  // noise volume
+        0xA9, 0x84, 0x8D, 0x0E, 0x40,  // noise short mode
+        0xA9, 0xFF, 0x8D, 0x08, 0x40,  // triangle linear counter
+        0x8D, 0x0B, 0x40,              // triangle length and period
+        0xE8,                          // loop: INX
+        0x8E, 0x02, 0x40,              // STX $4002
+        0x8A, 0x29, 0x03, 0x09, 0x08,  // TXA; AND #3; ORA #8
+        0x8D, 0x03, 0x40,              // STA $4003
+        0xAD, 0x15, 0x40,              // LDA $4015
+        0x8D, 0x11, 0x40,              // STA $4011
+        0xA0, delay,                   // LDY #delay
+        0x88, 0xD0, 0xFD,              // wait: DEY; BNE wait
+        0x4C, 0x1C, 0x80,              // JMP loop
+    };
+    std::vector<uint8_t> prg(0x8000, 0xEA);
+    std::copy(std::begin(code), std::end(code), prg.begin());
+    for (uint32_t vector = 0x7FFA; vector < 0x8000; vector += 2) {  // all at $8000
+      prg[vector] = 0x00;
+      prg[vector + 1] = 0x80;
+    }
+    MachineImage image;
+    image.prg = prg.data();
+    std::vector<int16_t> sound[2];
+    for (int eager = 0; eager < 2; ++eager) {
+      auto machine = test::MakeMachine();
+      NesLoadImage(*machine, image);
+      NesReset(*machine);
+      machine->apu.mixing = true;
+      for (int frame = 0; frame < 30; ++frame) {
+        while (NesStepScanline(*machine) != 0) {
+          if (eager) NesCatchUpAudio(*machine);
+        }
+        sound[eager].insert(sound[eager].end(), machine->apu.samples.begin(),
+                            machine->apu.samples.begin() + machine->apu.sampleCount);
+        machine->apu.sampleCount = 0;
+      }
+    }
+    EXPECT_GT(sound[0].size(), 23000u);
+    EXPECT_GT(*std::max_element(sound[0].begin(), sound[0].end()), 1000);  // it does sound
+    EXPECT_TRUE(sound[0] == sound[1]);
+  }
+}
+
 }  // namespace
 }  // namespace bw
