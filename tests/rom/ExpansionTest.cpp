@@ -433,6 +433,23 @@ TEST_F(ExpandedEditsTest, TheFreeSpaceCountsEveryDataBank) {
   }
 }
 
+// The world numbering walks every area's terrain list, wherever its bank.
+TEST_F(ExpandedEditsTest, AreasAreNumberedAsOnThePlainImage) {
+  auto plain = std::make_unique<Workspace>();
+  plain->rom = original;
+  RebuildRoomTables(*plain);
+  const AreaNumbering before = NumberAreas(*plain);
+  ASSERT_EQ(before.numbered, AREA_COUNT);
+  ASSERT_EQ(Location(*ws, TERRAIN_LIST, 0x20) >> 16, FIRST_DATA_BANK);  // the first area's room
+  const AreaNumbering after = NumberAreas(*ws);
+  ASSERT_EQ(after.numbered, AREA_COUNT);
+  for (uint32_t k = 0; k < AREA_COUNT; ++k) {
+    EXPECT_EQ(after.places[k].world, before.places[k].world) << k;
+    EXPECT_EQ(after.places[k].areaInWorld, before.places[k].areaInWorld) << k;
+    EXPECT_EQ(after.places[k].roomInWorld, before.places[k].roomInWorld) << k;
+  }
+}
+
 TEST_F(ExpandedEditsTest, InsertAndDeleteStayInTheirBankAndLeaveTheOtherListsAlone) {
   struct Case {
     const char* name;
