@@ -23,12 +23,12 @@ namespace {
 
 using namespace bw;
 
-#define Check(condition)                                                        \
-  do {                                                                          \
-    if (!(condition)) {                                                         \
+#define Check(condition)                                                           \
+  do {                                                                             \
+    if (!(condition)) {                                                            \
       std::fprintf(stderr, "expanded_edits: check failed at line %d\n", __LINE__); \
-      std::abort();                                                             \
-    }                                                                           \
+      std::abort();                                                                \
+    }                                                                              \
   } while (0)
 
 struct Input {
@@ -55,7 +55,8 @@ bool BuildPlainImage(RomImage& rom, Input& in) {
   rom.header = {'N', 'E', 'S', 0x1A, 2, 1, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   rom.cpuSpace.fill(0xEA);
   std::copy(HEADER_READ_BYTES.begin(), HEADER_READ_BYTES.end(), &rom.cpuSpace[GameProgramLayout().headerRead]);
-  const uint8_t offsets[4] = {0, uint8_t(1 + in.Next() % 10), uint8_t(12 + in.Next() % 10), uint8_t(23 + in.Next() % 10)};
+  const uint8_t offsets[4] = {0, uint8_t(1 + in.Next() % 10), uint8_t(12 + in.Next() % 10),
+                              uint8_t(23 + in.Next() % 10)};
   for (int type = 0; type < 4; ++type) {
     rom.cpuSpace[ENEMY_TYPE_OFFSETS + type] = offsets[type];
     rom.cpuSpace[TERRAIN_TYPE_OFFSETS + type] = offsets[type];
@@ -191,10 +192,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& [key, bytes] : lists) {
       if (ListKind(key.first) == kind && (key.second == room || key.second == other)) continue;
       // A list two rooms share changes for both.
-      if (ListSpanOf(*ws, ListKind(key.first), key.second).start ==
-          ListSpanOf(*ws, kind, room).start) continue;
-      if (ListSpanOf(*ws, ListKind(key.first), key.second).start ==
-          ListSpanOf(*ws, kind, other).start) continue;
+      if (ListSpanOf(*ws, ListKind(key.first), key.second).start == ListSpanOf(*ws, kind, room).start) continue;
+      if (ListSpanOf(*ws, ListKind(key.first), key.second).start == ListSpanOf(*ws, kind, other).start) continue;
       Check(after.at(key) == bytes);
     }
   }

@@ -260,8 +260,7 @@ void EmitSample(Apu& apu) {
   // One division for the five averages: a sample is made 800 times a frame.
   const float perCycle = 1.0f / float(apu.sampleCycles);
   float mixed = ApuMix(float(apu.pulseSum[0]) * perCycle, float(apu.pulseSum[1]) * perCycle,
-                       float(apu.triangleSum) * perCycle, float(apu.noiseSum) * perCycle,
-                       float(apu.dmcSum) * perCycle);
+                       float(apu.triangleSum) * perCycle, float(apu.noiseSum) * perCycle, float(apu.dmcSum) * perCycle);
   apu.pulseSum[0] = apu.pulseSum[1] = apu.triangleSum = apu.noiseSum = apu.dmcSum = 0;
   apu.sampleCycles = 0;
   if (apu.sampleCount < APU_FRAME_SAMPLES_MAX) apu.mixed[apu.sampleCount++] = mixed;

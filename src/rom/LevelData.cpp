@@ -42,7 +42,8 @@ void ForEachSlot(Tables& tables, Visit visit) {
   for (bool terrain : {true, false}) {
     auto& pointers = terrain ? tables.terrainPointer : tables.enemyPointer;
     auto& banks = terrain ? tables.terrainBank : tables.enemyBank;
-    for (uint32_t slot = 0; slot < ROOM_POINTER_COUNT; ++slot) visit(terrain ? TERRAIN_LIST : ENEMY_LIST, pointers[slot], banks[slot]);
+    for (uint32_t slot = 0; slot < ROOM_POINTER_COUNT; ++slot)
+      visit(terrain ? TERRAIN_LIST : ENEMY_LIST, pointers[slot], banks[slot]);
   }
 }
 
@@ -95,7 +96,9 @@ LevelRegion LevelRegionOf(const Workspace& ws, ListKind kind, RoomId room) {
   return LevelRegionAt(ws.rom, ListAddress(ws, kind, room));
 }
 
-uint8_t BankEntryOf(uint32_t location) { return location >> 16 ? uint8_t(location >> 16) : 1; }
+uint8_t BankEntryOf(uint32_t location) {
+  return location >> 16 ? uint8_t(location >> 16) : 1;
+}
 
 ListSpan ListSpanOf(const Workspace& ws, ListKind kind, RoomId room) {
   return SpanAt(ws, kind, ListAddress(ws, kind, room), LevelRegionOf(ws, kind, room));

@@ -11,9 +11,8 @@
 // data need to change this file alone.
 
 #include <cstdint>
-#include <vector>
-
 #include <memory>
+#include <vector>
 
 #include "rom/CommandCursor.h"
 #include "rom/ListBanks.h"

@@ -14,10 +14,10 @@
 #include "app/core/EditorSession.h"
 #include "app/core/ObjectListRows.h"
 #include "app/core/Texts.h"
-#include "rom/Format.h"
-#include "rom/Selection.h"
 #include "platform/PopupMenu.h"
 #include "platform/UiText.h"
+#include "rom/Format.h"
+#include "rom/Selection.h"
 
 namespace bw {
 
@@ -221,7 +221,8 @@ bool ObjectListWindow::eventFilter(QObject* watched, QEvent* event) {
         // The right button moves the list's selection too: the popup acts on the row shown.
         PostSelectionChanged();
         const QPoint at = mouse->globalPosition().toPoint();
-        QMetaObject::invokeMethod(this, [this, at] { ShowPopup(at); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, at] { ShowPopup(at); }, Qt::QueuedConnection);
       }
     } else if (event->type() == QEvent::MouseButtonDblClick && HasSelectedRow()) {
       emit CommandRequested(CMD_EDIT_OBJECT);
