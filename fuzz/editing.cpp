@@ -268,8 +268,16 @@ void RoomEditStep(Workspace& ws, Input& in, uint8_t op, bool wellFormed, const I
     Check(untouched == expected);
     Check(after[1 - kind] == objects[1 - kind]);
   } else {
+    // A room's transfers into itself follow its pages too: their entry page is not compared.
+    auto entryPageLeftOut = [room](std::vector<Object>& list) {
+      for (Object& object : list) {
+        if ((object.bytes[0] & 0x0F) == 0x0E && (object.bytes[1] & 0x7F) == room) object.bytes[2] = 0;
+      }
+    };
+    entryPageLeftOut(after[ENEMY_LIST]);
     for (int k = 0; k < 2; ++k) {
       std::vector<Object> expected;
+      if (k == ENEMY_LIST) entryPageLeftOut(objects[k]);
       for (Object object : objects[k]) {
         if (op / 12 % 5 == 3) {
           if (object.page >= page) object.page++;
