@@ -37,8 +37,11 @@ bool WriteFromEditDialog(Workspace& ws, ListKind kind, DialogWriteKind how, cons
 bool WriteBinaryFromEditDialog(Workspace& ws, ListKind kind, std::string_view text, size_t maxChars,
                                uint32_t maxNumbers) {
   uint8_t bytes[MAX_BINARY_NUMBERS];
-  uint32_t count = ScanHexBytes(text, maxChars, std::min(maxNumbers, MAX_BINARY_NUMBERS), bytes);
-  if (count == 0) return false;
+  bool notANumber = false;
+  uint32_t count = ScanHexBytes(text, maxChars, std::min(maxNumbers, MAX_BINARY_NUMBERS), bytes, &notANumber);
+  // Something that is no number among the bytes typed: writing the ones before it would change
+  // the record the user did not mean to write, so the dialog says so and stays open.
+  if (count == 0 || notANumber) return false;
   WriteFromEditDialog(ws, kind, DialogWriteKind::Bytes, bytes, count);
   return true;
 }

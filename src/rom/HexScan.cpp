@@ -1,5 +1,7 @@
 #include "rom/HexScan.h"
 
+#include <algorithm>
+
 namespace bw {
 
 namespace {
@@ -36,10 +38,14 @@ bool ScanHexByte(std::string_view& text, uint8_t& lowByte) {
   return true;
 }
 
-uint32_t ScanHexBytes(std::string_view text, size_t maxChars, uint32_t maxNumbers, uint8_t* bytes) {
+uint32_t ScanHexBytes(std::string_view text, size_t maxChars, uint32_t maxNumbers, uint8_t* bytes,
+                      bool* notANumber) {
   text = text.substr(0, maxChars);
   uint32_t count = 0;
   while (count < maxNumbers && ScanHexByte(text, bytes[count])) ++count;
+  if (notANumber) {
+    *notANumber = count < maxNumbers && !std::all_of(text.begin(), text.end(), IsSpace);
+  }
   return count;
 }
 

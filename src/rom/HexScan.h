@@ -14,7 +14,9 @@ bool ScanHexByte(std::string_view& text, uint8_t& lowByte);
 
 /// The edit dialogs' binary input: up to `maxNumbers` hexadecimal numbers separated by blanks,
 /// read from the first `maxChars` characters of `text`; their low bytes go to `bytes`. Reading
-/// stops at the first thing that is not a number. Returns how many were read.
-uint32_t ScanHexBytes(std::string_view text, size_t maxChars, uint32_t maxNumbers, uint8_t* bytes);
+/// stops at the first thing that is not a number; `notANumber`, when given, tells whether it
+/// stopped there with fewer than `maxNumbers` read. Returns how many were read.
+uint32_t ScanHexBytes(std::string_view text, size_t maxChars, uint32_t maxNumbers, uint8_t* bytes,
+                      bool* notANumber = nullptr);
 
 }  // namespace bw

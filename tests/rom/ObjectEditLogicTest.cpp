@@ -264,19 +264,25 @@ TEST(ObjectEditLogicTest, BinaryInputReadsItsNumbersFromItsCharacters) {
     size_t chars;
     uint32_t numbers;
     Bytes bytes;
+    bool notANumber;
   };
   const Case cases[] = {
-      {"01 02 03 04 05", 19, 4, {0x01, 0x02, 0x03, 0x04}},
-      {"01 02 03 04", 9, 3, {0x01, 0x02, 0x03}},
-      {"1ff  -1", 9, 3, {0xFF, 0xFF}},
-      {"12 zz 34", 9, 3, {0x12}},
-      {"  ", 9, 3, {}},
-      {"0102 0304 0506", 9, 3, {0x02, 0x04}},
+      {"01 02 03 04 05", 19, 4, {0x01, 0x02, 0x03, 0x04}, false},
+      {"01 02 03 04", 9, 3, {0x01, 0x02, 0x03}, false},
+      {"1ff  -1", 9, 3, {0xFF, 0xFF}, false},
+      {"12 zz 34", 9, 3, {0x12}, true},
+      {"12 3x", 9, 3, {0x12, 0x03}, true},
+      {"12 34 ", 9, 3, {0x12, 0x34}, false},
+      {"  ", 9, 3, {}, false},
+      {"0102 0304 0506", 9, 3, {0x02, 0x04}, false},
+      {"12 34 56 zz", 9, 3, {0x12, 0x34, 0x56}, false},  // all read: the rest is beyond them
   };
   for (const Case& c : cases) {
     uint8_t bytes[4] = {};
-    uint32_t count = ScanHexBytes(c.text, c.chars, c.numbers, bytes);
+    bool notANumber = false;
+    uint32_t count = ScanHexBytes(c.text, c.chars, c.numbers, bytes, &notANumber);
     EXPECT_EQ(Bytes(bytes, bytes + count), c.bytes) << c.text;
+    EXPECT_EQ(notANumber, c.notANumber) << c.text;
   }
 }
 
@@ -308,6 +314,7 @@ TEST_F(EditWriteTest, TerrainOkWritesOnceWithOneSnapshot) {
   // Incomplete input keeps the dialog open and takes nothing.
   EXPECT_FALSE(ConfirmTerrainEdit(ws, false, "", {false, "3", "x", 23, -1, -1, -1, "1"}));
   EXPECT_FALSE(ConfirmTerrainEdit(ws, true, "zz 01", {}));
+  EXPECT_FALSE(ConfirmTerrainEdit(ws, true, "41 4x", {}));  // not "41 04"
   EXPECT_FALSE(CanUndo(ws));
   EXPECT_TRUE(calls.empty());
 
