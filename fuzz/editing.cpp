@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzInput.h"
 #include "rom/CommandCursor.h"
 #include "rom/KeyEdit.h"
 #include "rom/RoomEdits.h"
@@ -30,24 +31,7 @@ namespace {
 using namespace bw;
 using Image = std::array<uint8_t, CPU_SPACE_SIZE>;
 
-// A failed check names its line, so that a crash input says which promise it broke.
-#define Check(condition)                                                \
-  do {                                                                  \
-    if (!(condition)) {                                                 \
-      std::fprintf(stderr, "editing: check failed at line %d\n", __LINE__); \
-      std::abort();                                                     \
-    }                                                                   \
-  } while (0)
-
-struct Input {
-  const uint8_t* data;
-  size_t size;
-  uint8_t Next() {
-    if (!size) return 0;
-    size--;
-    return *data++;
-  }
-};
+using fuzz::Input;
 
 // Rooms of the game's shape: 34 rooms over the four types, each list properly ended; the
 // enemy lists either right before their room's terrain list or all in one block first.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzInput.h"
 #include "rom/Expansion.h"
 #include "rom/LevelData.h"
 #include "rom/RoomEdits.h"
@@ -22,24 +23,7 @@
 namespace {
 
 using namespace bw;
-
-#define Check(condition)                                                           \
-  do {                                                                             \
-    if (!(condition)) {                                                            \
-      std::fprintf(stderr, "expanded_edits: check failed at line %d\n", __LINE__); \
-      std::abort();                                                                \
-    }                                                                              \
-  } while (0)
-
-struct Input {
-  const uint8_t* data;
-  size_t size;
-  uint8_t Next() {
-    if (!size) return 0;
-    size--;
-    return *data++;
-  }
-};
+using fuzz::Input;
 
 // A record of `kind` that the lists accept as an object of its own.
 std::vector<uint8_t> RandomRecord(ListKind kind, Input& in) {
