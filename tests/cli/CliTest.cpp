@@ -42,6 +42,17 @@ class CliTest : public ::testing::Test {
     test::WriteBytesToFile(
         rom, RomFixture().Room(0x20, {0, 0}, {0x6E, 0x41, 0x02}).Room(0x41, {0, 0}).Areas({0x20}).FileBytes());
   }
+  // Room 20 with terrain objects on two pages (a page-skip among them) and enemies with a
+  // room transfer.
+  RomFixture WriteRoomWithObjects() {
+    RomFixture fixture = RomFixture()
+                             .Room(0x20, {0x00, 0x00, 0x10, 0x00, 0x31, 0x07, 0x25, 0x91, 0x0D, 0x05},
+                                   {0x20, 0x37, 0x6E, 0x41, 0x02, 0x8F, 0x03})
+                             .Room(0x41, {0, 0})
+                             .Areas({0x20});
+    test::WriteBytesToFile(rom, fixture.FileBytes());
+    return fixture;
+  }
 };
 
 TEST_F(CliTest, InfoShowsHeaderFactsAndWorldCount) {
@@ -80,12 +91,7 @@ TEST_F(CliTest, StringsAndLoopsShowWhatTheDialogsShow) {
 }
 
 TEST_F(CliTest, ObjectsListsARoomAsTheObjectListShowsIt) {
-  RomFixture fixture = RomFixture()
-                           .Room(0x20, {0x00, 0x00, 0x10, 0x00, 0x31, 0x07, 0x25, 0x91, 0x0D, 0x05},
-                                 {0x20, 0x37, 0x6E, 0x41, 0x02, 0x8F, 0x03})
-                           .Room(0x41, {0, 0})
-                           .Areas({0x20});
-  test::WriteBytesToFile(rom, fixture.FileBytes());
+  const RomFixture fixture = WriteRoomWithObjects();
   CliRun terrain = RunTool({"objects", rom, "20"});
   EXPECT_EQ(terrain.code, 0) << terrain.err;
   EXPECT_EQ(terrain.out,
@@ -521,12 +527,7 @@ TEST_F(CliTest, PatchRefusalsWriteNothing) {
 // With English installed (as --lang en does in main), names, descriptions and refusals are
 // English; without it they stay the program's own Japanese.
 TEST_F(CliTest, ObjectNamesAndMessagesFollowTheLanguage) {
-  RomFixture fixture = RomFixture()
-                           .Room(0x20, {0x00, 0x00, 0x10, 0x00, 0x31, 0x07, 0x25, 0x91, 0x0D, 0x05},
-                                 {0x20, 0x37, 0x6E, 0x41, 0x02, 0x8F, 0x03})
-                           .Room(0x41, {0, 0})
-                           .Areas({0x20});
-  test::WriteBytesToFile(rom, fixture.FileBytes());
+  WriteRoomWithObjects();
   int argc = 1;
   char name[] = "brickwright-cli";
   char* argv[] = {name, nullptr};
