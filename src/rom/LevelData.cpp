@@ -125,7 +125,6 @@ LevelDataUse LevelDataUseOf(const Workspace& ws) {
     total.used += use.Used();
     total.free += use.Free();
     total.largestFree = std::max(total.largestFree, use.Free());
-    ++total.regions;
   }
   return total;
 }

@@ -71,7 +71,6 @@ struct LevelDataUse {
   uint32_t used = 0;
   uint32_t free = 0;
   uint32_t largestFree = 0;
-  uint32_t regions = 0;
 };
 LevelDataUse LevelDataUseOf(const Workspace& ws);
 

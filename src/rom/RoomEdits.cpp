@@ -401,8 +401,6 @@ FreeSpace FreeSpaceOf(const Workspace& ws, int roomArgument) {
   LevelDataUse use = LevelDataUseOf(ws);
   space.regionFree = use.free;
   space.regionUsed = use.used;
-  space.largestFree = use.largestFree;
-  space.regions = use.regions;
   ListSpan terrain = ListSpanOf(ws, TERRAIN_LIST, room);
   ListSpan enemies = ListSpanOf(ws, ENEMY_LIST, room);
   space.terrainBytes = terrain.recordBytes;

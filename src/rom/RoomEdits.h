@@ -85,8 +85,6 @@ bool PageHoldsObjects(const Workspace& ws, int room, uint32_t page);
 struct FreeSpace {
   uint32_t regionFree = 0;
   uint32_t regionUsed = 0;
-  uint32_t largestFree = 0;  // the most free bytes of one region: a list moves there whole
-  uint32_t regions = 1;
   uint32_t terrainBytes = 0;  // records only, against LIST_RECORD_LIMIT
   uint32_t enemyBytes = 0;
   bool terrainValid = false;

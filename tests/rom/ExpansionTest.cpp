@@ -427,9 +427,10 @@ TEST_F(ExpandedEditsTest, TheFreeSpaceCountsEveryDataBank) {
     SCOPED_TRACE(kib);
     Expand({kib, true});
     const FreeSpace space = FreeSpaceOf(*ws, RoomIn(TERRAIN_LIST, false));
-    EXPECT_EQ(space.regions, kib / 8 - 3);  // bank 1 and every data bank
+    EXPECT_EQ(LevelRegions(ws->rom).size(), kib / 8 - 3);  // bank 1 and every data bank
     EXPECT_GT(space.regionFree, (kib / 8 - 4) * PRG_BANK_SIZE - 1024);
-    EXPECT_EQ(space.largestFree, PRG_BANK_SIZE);  // the last data bank is untouched
+    EXPECT_EQ(space.regionFree, LevelDataUseOf(*ws).free);
+    EXPECT_EQ(LevelDataUseOf(*ws).largestFree, PRG_BANK_SIZE);  // the last data bank is untouched
   }
 }
 
